@@ -1,0 +1,37 @@
+#include "frame/avvio.h"
+
+#include "frame/casuale.h"
+#include "frame/lingua.h"
+#include "frame/stato.h"
+#include "platform/form.h"
+#include "platform/gestore_finestre.h"
+#include "platform/istanza_unica.h"
+#include "platform/msgbox.h"
+
+namespace {
+CostruttoreFinestra &finestraIniziale()
+{
+    static CostruttoreFinestra c = nullptr;
+    return c;
+}
+} // namespace
+
+void RegistraFinestraIniziale(CostruttoreFinestra costruttore) { finestraIniziale() = costruttore; }
+
+bool Main(IstanzaUnica &istanza)
+{
+    if (!istanza.prima()) {
+        QString testo = MLSGetString(QStringLiteral("0001"));
+        if (testo.isEmpty())
+            testo = QStringLiteral("Contarello è già in funzione.");
+        MsgBox(nullptr, testo, QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Error"));
+        return false;
+    }
+    InizializzaImpostazioni();
+    InizializzaCasuale();
+    SuoniAttivi = true;
+    CaricaTestiCondivisi();
+    if (finestraIniziale())
+        GestoreFinestre::istanza().mostra(finestraIniziale()());
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Language support: the run-time texts and the translation of windows from
+// "<language>.lng" in the program folder, and the one remembered setting,
+// LangSetting.ini.
+#include <QString>
+#include <QStringList>
+
+class Form;
+
+// The text of a four-digit key of section "Strings" of the current language
+// file; empty when the file, the section or the key is missing. Never fails.
+QString MLSGetString(const QString &Chiave);
+
+// Replaces the texts of a window and of all its controls and menu items from
+// the window's section of the current language file. Never fails.
+void MLSLoadFormLanguage(Form *finestra);
+
+// Reads one value of an INI-format file; an empty text when the section or key
+// is missing. A missing file sets *esiste to false (the caller decides).
+QString MLSReadIniValue(const QString &percorso, const QString &sezione, const QString &chiave,
+                        bool *esiste = nullptr);
+
+// Writes one value; creates the file and section when missing. True on success.
+bool MLSWriteIniValue(const QString &percorso, const QString &sezione, const QString &chiave,
+                      const QString &valore);
+
+// The languages offered: the bare names of the ".lng" files of the program
+// folder (only safe names: no separators, brackets or line breaks), sorted.
+QStringList LingueDisponibili();
+
+// True when nome may name a language file: a bare file name, nothing that
+// could reach outside the program folder.
+bool NomeLinguaValido(const QString &nome);
+
+// Path of LangSetting.ini and of the current language file ("" when there is
+// no current language or its name is not a language file of the folder).
+QString PercorsoImpostazioneLingua();
+QString PercorsoFileLingua();
+
+// Reads CurrentLanguage from LangSetting.ini into LinguaCorrente (empty when
+// the file is missing or names no language file of the folder).
+void LeggiLinguaCorrente();

@@ -1,0 +1,36 @@
+#include "tests/support.h"
+
+#include "frame/casuale.h"
+#include "frame/stato.h"
+#include "platform/cartella.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void StatoPulito::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    AzzeraStatoCondiviso();
+    ImpostaCartellaProgramma(dir.path());
+    ImpostaSorgenteCasuale({});
+    InizializzaCasuale(12345u);
+}
+
+void StatoPulito::TearDown()
+{
+    ImpostaCartellaProgramma(QString());
+    ImpostaSorgenteCasuale({});
+    AzzeraStatoCondiviso();
+}
+
+QString StatoPulito::scriviFile(const QString &nome, const QByteArray &contenuto)
+{
+    const QString percorso = dir.filePath(nome);
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ADD_FAILURE() << "cannot write " << percorso.toStdString();
+    f.write(contenuto);
+    return percorso;
+}

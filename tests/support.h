@@ -1,0 +1,19 @@
+#pragma once
+// Fixtures shared by the test binaries.
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Every test starts from the shared state of a fresh run, with the program
+// folder pointed at an empty temporary folder of its own.
+class StatoPulito : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file into the temporary program folder (UTF-8 unless bytes given).
+    QString scriviFile(const QString &nome, const QByteArray &contenuto);
+    QString cartella() const { return dir.path(); }
+
+    QTemporaryDir dir;
+};
