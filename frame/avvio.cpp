@@ -2,21 +2,12 @@
 
 #include "frame/casuale.h"
 #include "frame/lingua.h"
+#include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/istanza_unica.h"
 #include "platform/msgbox.h"
-
-namespace {
-CostruttoreFinestra &finestraIniziale()
-{
-    static CostruttoreFinestra c = nullptr;
-    return c;
-}
-} // namespace
-
-void RegistraFinestraIniziale(CostruttoreFinestra costruttore) { finestraIniziale() = costruttore; }
 
 bool Main(IstanzaUnica &istanza)
 {
@@ -31,7 +22,7 @@ bool Main(IstanzaUnica &istanza)
     InizializzaCasuale();
     SuoniAttivi = true;
     CaricaTestiCondivisi();
-    if (finestraIniziale())
-        GestoreFinestre::istanza().mostra(finestraIniziale()());
+    if (Form *avvio = CreaFinestra(QStringLiteral("FormAvvio")))
+        GestoreFinestre::istanza().mostra(avvio);
     return true;
 }

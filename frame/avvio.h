@@ -7,7 +7,3 @@ class IstanzaUnica;
 // the caller then ends without an event loop.
 bool Main(IstanzaUnica &istanza);
 
-// The first window of the program. The splash window registers itself here,
-// so start-up does not depend on the windows built on top of it.
-using CostruttoreFinestra = class Form *(*)();
-void RegistraFinestraIniziale(CostruttoreFinestra costruttore);

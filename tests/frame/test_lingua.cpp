@@ -1,5 +1,6 @@
 #include "frame/avvio.h"
 #include "frame/lingua.h"
+#include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
@@ -136,7 +137,7 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
         return QMessageBox::Ok;
     });
     static int costruite = 0;
-    RegistraFinestraIniziale([]() -> Form * {
+    const CostruttoreForm vecchio = SostituisciFinestra("FormAvvio", []() -> Form * {
         ++costruite;
         return new FinestraTradotta;
     });
@@ -168,7 +169,7 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     EXPECT_EQ(Trattino, " - ");
     EXPECT_EQ(costruite, 1);
     ImpostaGestoreMsgBox({});
-    RegistraFinestraIniziale(nullptr);
+    SostituisciFinestra("FormAvvio", vecchio);
     GestoreFinestre::istanza().scaricaTutte();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
