@@ -107,11 +107,12 @@ void MLSLoadFormLanguage(Form *finestra)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    // The file is read once per window, then every key is looked up in it.
-    const QString testo = Ini::Decodifica(f.readAll());
+    // The file is read once per window and every key is looked up in the
+    // window's own section.
+    const QString sezione = finestra->nome();
+    const QString testo = Ini::Sezione(Ini::Decodifica(f.readAll()), sezione);
     f.close();
     const QPointer<Form> guardia(finestra);
-    const QString sezione = finestra->nome();
     auto leggi = [&](const QString &chiave) { return Ini::Cerca(testo, sezione, chiave).value_or(QString()); };
 
     if (!finestra->Caption.isEmpty()) {

@@ -12,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString testo = Ini::Decodifica(byte);
     (void)Ini::Cerca(testo, u"Strings", u"0001");
     (void)Ini::Cerca(testo, u"FormMenu", u"Command1.Caption");
+    // The section cut out of the text answers as the whole text does.
+    const QString sezione = Ini::Sezione(testo, u"FormMenu");
+    for (QStringView k : {u"Command1.Caption", u"Label1(0).Caption", u"k"})
+        if (Ini::Cerca(sezione, u"FormMenu", k) != Ini::Cerca(testo, u"FormMenu", k))
+            std::abort();
 
     const QString altra = Ini::Cerca(testo, u"Language", u"Other").value_or(QStringLiteral("<none>"));
     QString valore = QStringLiteral("Valore di prova");

@@ -148,6 +148,22 @@ std::optional<QString> Cerca(QStringView testo, QStringView sezione, QStringView
     return trovato;
 }
 
+QString Sezione(QStringView testo, QStringView sezione)
+{
+    QString r;
+    bool dentro = false;
+    PerOgniRiga(testo, [&](const Riga &riga) {
+        if (auto nome = Intestazione(riga.testo))
+            dentro = Uguale(*nome, sezione);
+        if (dentro) {
+            r += riga.testo;
+            r += QLatin1Char('\n');
+        }
+        return false;
+    });
+    return r;
+}
+
 std::optional<QString> LeggiFile(const QString &percorso, const QString &sezione, const QString &chiave)
 {
     QFile f(percorso);

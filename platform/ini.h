@@ -20,6 +20,10 @@ QByteArray CodificaWindows1252(const QString &testo, bool *completo = nullptr);
 // The value of chiave in sezione of an INI text; nullopt when missing.
 std::optional<QString> Cerca(QStringView testo, QStringView sezione, QStringView chiave);
 
+// Only the lines of sezione (every block of it, headers included), for many
+// look-ups in one section: Cerca gives the same answers on it.
+QString Sezione(QStringView testo, QStringView sezione);
+
 // The value in a file; nullopt when the file cannot be read, "" when the
 // section or the key is missing.
 std::optional<QString> LeggiFile(const QString &percorso, const QString &sezione, const QString &chiave);

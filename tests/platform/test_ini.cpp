@@ -50,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"Windows-1252", "[A]\nk=citt\xE0 \x80\n", "A", "k", QStringLiteral("città €")}),
     [](const ::testing::TestParamInfo<CasoLettura> &i) { return std::to_string(i.index); });
 
+TEST(LetturaIni, LaSezioneRitagliataDaLeStesseRisposte)
+{
+    const QString t = "[A]\nk=1\n[b]\nk=2\nj=3\n[A]\nj=4\nk=5\n";
+    const QString a = Ini::Sezione(t, u"a");
+    EXPECT_EQ(a, "[A]\nk=1\n[A]\nj=4\nk=5\n");
+    for (const char *k : {"k", "j", "x"})
+        EXPECT_EQ(Ini::Cerca(a, u"A", QString(k)), Ini::Cerca(t, u"A", QString(k))) << k;
+}
+
 TEST(LetturaIniFile, FileGrandeDaLeStesseRisposte)
 {
     QTemporaryDir dir;
