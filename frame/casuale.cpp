@@ -27,11 +27,10 @@ double FrazioneCasuale()
 
 int R(int k)
 {
-    // Every call is one draw, R(0) and R(1) included: the order of the draws
-    // is part of each generator's rules, so a draw is never skipped.
-    const double r = FrazioneCasuale();
+    // R(0) and R(1) can only be 0: they take nothing from the source.
     if (k <= 1)
         return 0;
+    const double r = FrazioneCasuale();
     // A scripted fraction outside [0, 1) (or not a number) must still give a
     // valid value, without an out-of-range conversion.
     if (!(r > 0.0))
