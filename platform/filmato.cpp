@@ -3,8 +3,12 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 QHash<QString, ShockwaveFlash::Costruttore> &registro()
@@ -63,11 +67,7 @@ ShockwaveFlash::ShockwaveFlash(QWidget *parent) : QWidget(parent), m_timer(new Q
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_filmato)
-            m_filmato->avanza();
-        aggiornaTimer();
-    });
+    connect(m_timer, &QTimer::timeout, this, [this] { passoTimer(); });
 }
 
 ShockwaveFlash::~ShockwaveFlash() = default;
@@ -84,7 +84,14 @@ void ShockwaveFlash::setMovie(const QString &percorso)
     QString nome = percorso;
     nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
     nome = QFileInfo(nome).fileName().toLower();
-    m_filmato.reset();
+    if (m_filmato) {
+        // The old movie may be the one whose command is being handled right
+        // now (its code still on the stack): it is silenced and deleted later.
+        FilmatoNativo *vecchio = m_filmato.release();
+        vecchio->disconnect(this);
+        vecchio->setParent(this);
+        vecchio->deleteLater();
+    }
     const auto it = registro().constFind(nome);
     if (it != registro().constEnd() && *it)
         m_filmato = (*it)();
@@ -92,6 +99,10 @@ void ShockwaveFlash::setMovie(const QString &percorso)
         connect(m_filmato.get(), &FilmatoNativo::comando, this, &ShockwaveFlash::FSCommand);
         connect(m_filmato.get(), &FilmatoNativo::cambiato, this, [this] {
             update();
+            aggiornaTimer();
+        });
+        connect(m_filmato.get(), &FilmatoNativo::cambiatoZona, this, [this](const QRectF &zona) {
+            update(rettangoloControllo(zona));
             aggiornaTimer();
         });
     }
@@ -139,8 +150,36 @@ void ShockwaveFlash::aggiornaTimer()
         return;
     }
     const int intervallo = 1000 / std::max(1, m_filmato->fotogrammiAlSecondo());
+    if (!m_timer->isActive()) {
+        m_orologio.start();
+        m_fotogrammiFatti = 0;
+        ++m_avvii;
+    }
     if (!m_timer->isActive() || m_timer->interval() != intervallo)
         m_timer->start(intervallo);
+}
+
+void ShockwaveFlash::passoTimer()
+{
+    const QPointer<ShockwaveFlash> vivo(this);
+    FilmatoNativo *filmato = m_filmato.get();
+    if (filmato && filmato->inRiproduzione()) {
+        const qint64 fps = std::max(1, filmato->fotogrammiAlSecondo());
+        const qint64 dovuti = m_orologio.isValid() ? (m_orologio.elapsed() * fps + 500) / 1000 : m_fotogrammiFatti + 1;
+        // At least one frame per tick; a late tick catches up a few frames.
+        const qint64 passi = std::clamp<qint64>(dovuti - m_fotogrammiFatti, 1, 4);
+        const quint64 avvio = m_avvii;
+        for (qint64 i = 0; i < passi; ++i) {
+            // The movie's command may stop it, restart it, send it elsewhere
+            // or replace it: then this tick is over.
+            if (!vivo || m_filmato.get() != filmato || !filmato->inRiproduzione() || m_avvii != avvio)
+                break;
+            ++m_fotogrammiFatti;
+            filmato->avanza();
+        }
+    }
+    if (vivo)
+        aggiornaTimer();
 }
 
 QRectF ShockwaveFlash::areaScena() const
@@ -154,11 +193,28 @@ QRectF ShockwaveFlash::areaScena() const
     return QRectF(QPointF((width() - dentro.width()) / 2, (height() - dentro.height()) / 2), dentro);
 }
 
-void ShockwaveFlash::paintEvent(QPaintEvent *)
+QRect ShockwaveFlash::rettangoloControllo(const QRectF &zona) const
+{
+    if (!m_filmato || zona.isEmpty())
+        return rect();
+    const QRectF area = areaScena();
+    const QSizeF scena = m_filmato->dimensioneScena();
+    if (scena.isEmpty())
+        return rect();
+    const double sx = area.width() / scena.width(), sy = area.height() / scena.height();
+    const QRectF r(area.x() + zona.x() * sx, area.y() + zona.y() * sy, zona.width() * sx, zona.height() * sy);
+    // A pixel more on every side for the antialiased edges.
+    return r.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(rect());
+}
+
+void ShockwaveFlash::paintEvent(QPaintEvent *e)
 {
     if (!m_filmato)
         return;
     QPainter p(this);
+    // The part to repaint, as a clip the movie can read (clipBoundingRect,
+    // clipRegion).
+    p.setClipRegion(e->region());
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = areaScena();
     const QSizeF scena = m_filmato->dimensioneScena();

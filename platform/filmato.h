@@ -4,8 +4,10 @@
 // FSCommand event) and plays native movies of ours, drawn with QPainter: the
 // file name given to Movie ("dau.swf", "abaco.swf", ...) picks the movie from a
 // registry; a name nobody registered shows an empty stage and raises nothing.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
@@ -50,6 +52,9 @@ public:
 signals:
     void comando(const QString &command, const QString &args);
     void cambiato();   // something to redraw
+    // Only this part of the stage (stage coordinates) needs redrawing: an
+    // animation frame that moves a few shapes over a still picture.
+    void cambiatoZona(const QRectF &zonaScena);
 
 protected:
     void impostaFotogramma(int f) { m_fotogramma = f; }
@@ -73,7 +78,9 @@ public:
     static void RegistraFilmato(const QString &nomeFile, Costruttore costruttore);
 
     // Loads the movie named by the path's file name; it starts on frame 1 and
-    // plays (a movie that must stand still stops itself).
+    // plays (a movie that must stand still stops itself). The movie it
+    // replaces is released later, so a movie may be replaced from a handler of
+    // its own command.
     void setMovie(const QString &percorso);
     QString Movie() const { return m_percorso; }
     // property 7: visibility ("0"/"1"); property 6: alpha ("0" to "100").
@@ -85,9 +92,15 @@ public:
     FilmatoNativo *filmato() const { return m_filmato.get(); }
     // Where the stage is drawn inside the control ("show all").
     QRectF areaScena() const;
+    // A part of the stage mapped onto the control.
+    QRect rettangoloControllo(const QRectF &zonaScena) const;
 
     // Tests step the movie without its timer.
     void impostaTimerAttivo(bool si);
+    bool timerAttivo() const { return m_timerAttivo; }
+    // Frames advanced by the player's timer since the movie last started
+    // playing (benchmarks read it).
+    qint64 fotogrammiAvanzati() const { return m_fotogrammiFatti; }
 
 signals:
     void FSCommand(const QString &command, const QString &args);
@@ -99,8 +112,14 @@ protected:
 
 private:
     void aggiornaTimer();
+    void passoTimer();
     std::unique_ptr<FilmatoNativo> m_filmato;
     QString m_percorso;
     class QTimer *m_timer;
     bool m_timerAttivo = true;
+    // The clock of the animation under way: a tick that comes late advances
+    // the frames that were due, so an animation keeps its length.
+    QElapsedTimer m_orologio;
+    qint64 m_fotogrammiFatti = 0;
+    quint64 m_avvii = 0;
 };

@@ -1,5 +1,7 @@
 // One main for every test binary: GoogleTest and one QApplication on the
 // offscreen platform (unless the caller chose another, such as xcb under Xvfb).
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,5 +21,7 @@ int main(int argc, char **argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The designed font names map to installed look-alikes, as in the program.
+    InstallaSostituzioniCaratteri();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,208 @@
+#pragma once
+// What every bar window shares, whatever its input: the white board Picture1
+// with the bars n1, n2, n3 and the help squares aiuto1, aiuto2, aiuto3, the
+// ten mark Line1 of the bars of 20, the number sentence Label4(0..4), the
+// instruction Label3, the help button, the menu "Tipo esercizio" with its
+// three kinds (F1 to F3), the activation set-up, the new addition, the help,
+// what a right answer reveals and the log. The windows of each input mode add
+// only their answer widget (a typed box, number buttons, a keypad, the
+// Zefirpad) through the hooks below.
+//
+// The board's geometry is read from n1 at every activation (and again when the
+// window is resized): one square is as high as n1 stands, in whole pixels, so
+// bars and help squares line up square by square.
+#include "exercises/bars/modello_barre.h"
+#include "frame/finestra_esercizio.h"
+
+#include <QLineEdit>
+#include <QRect>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+// The answer box of the bar windows: one line, centred, at most two digits
+// as designed. While it is not locked it takes only the digits 0 to 9 and
+// Backspace (and the editing keys: arrows, Delete); every other character,
+// Enter included, is dropped, and nothing but digits can be pasted or dropped
+// into it. Locked, the program still writes its text and the keyboard changes
+// nothing. The release of Enter is reported with KeyUp(13, shift); a held key's
+// repeats are not reported.
+class CasellaRisposta : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CasellaRisposta(QWidget *parent = nullptr);
+
+    void impostaBloccata(bool bloccata) { setReadOnly(bloccata); }
+    bool bloccata() const { return isReadOnly(); }
+
+    // The answer a text stands for: the value of the digits it begins with
+    // (leading blanks skipped), 0 when it begins with no digit.
+    static int Valore(const QString &testo);
+
+signals:
+    void KeyUp(int KeyCode, int Shift);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    // A border like the number slots'; thicker and blue while the box waits
+    // for digits with the focus, so the pupil sees where the typing goes.
+    void paintEvent(QPaintEvent *e) override;
+};
+
+class FinestraBarre : public FinestraEsercizio {
+    Q_OBJECT
+public:
+    // Designed places in twips. Controls of the board lie inside Picture1.
+    struct DisegnoBarre {
+        int larghezza = 10980;   // client area
+        int altezza = 7605;
+        QRect Picture1{240, 240, 10455, 3495};
+        QRect n1{240, 240, 1935, 465};
+        QRect n2{600, 1080, 1935, 585};
+        QRect n3{600, 1560, 1905, 495};
+        QRect aiuto1{4440, 720, 495, 495};
+        QRect aiuto2{4440, 1440, 495, 495};
+        QRect aiuto3{3600, 600, 495, 495};
+        // The ten mark (bars of 20 only): x and the two ends.
+        int Line1X = 5520, Line1Y1 = -120, Line1Y2 = 3360;
+        std::array<int, 5> Label4Left{2760, 3720, 4560, 5520, 6360};
+        int Label4Top = 4320;
+        QRect Label3{360, 5520, 5175, 375};
+        QString Label3Caption = QStringLiteral("Trova il numero che corrisponde alla barra rossa");
+        // Empty: the window has no such control.
+        QRect PulsanteAiuto{6840, 6120, 1875, 960};
+        QRect TestoInput{4800, 5760, 1215, 855};
+        FinestraEsercizio::Disegno cornice;
+    };
+
+    // The text colours of the number slots 0, 2 and 4 (the first addend's is
+    // the designed "yellow", RGB(0, 255, 255)).
+    static QColor ColoreSlot(int slot);
+
+    // numeroMassimo: 10 or 20, the largest sum of the window's kind (the help
+    // squares and the answer widgets are made for it).
+    FinestraBarre(const QString &nome, int numeroMassimo, const DisegnoBarre &disegno, const Opzioni &opzioni);
+    ~FinestraBarre() override;
+
+    // Activation set-up: geometry from n1, sizes, ten mark, log heading, help
+    // squares (once per load), colours of the slots, a new addition.
+    void Form_Activate() override;
+    void Form_Resize() override;
+
+    // The kind menu.
+    void mnuRossa_Click();
+    void mnuGiallaVerde_Click();
+    void mnuTutteBarre_Click();
+    // The help squares (and the ten mark of the bars of 20).
+    void PulsanteAiuto_Click();
+
+    // Draw and lay out one addition: the sum covered / one addend covered.
+    void GeneraCaso1();
+    void GeneraCaso2();
+
+    // The window's state (the model's geometry is in twips).
+    int RispostaEsatta() const { return m_modello.RispostaEsatta(); }
+    int LatoQuadretto() const { return m_modello.LatoQuadretto(); }
+    int MargineAlto() const { return m_modello.MargineAlto(); }
+    int MargineSinistro() const { return m_modello.MargineSinistro(); }
+    const ModelloBarre &modello() const { return m_modello; }
+    int numeroMassimo() const { return m_modello.numeroMassimo(); }
+
+    // Controls.
+    QFrame *Picture1() const { return m_picture1; }
+    QLabel *n1() const { return m_barra[0]; }
+    QLabel *n2() const { return m_barra[1]; }
+    QLabel *n3() const { return m_barra[2]; }
+    QLabel *barra(Barra b) const { return m_barra[int(b) - 1]; }
+    // Element i of aiuto1/aiuto2/aiuto3; nullptr when not (yet) created.
+    QLabel *aiuto(Barra riga, int i) const;
+    int elementiAiuto(Barra riga) const { return int(m_aiuto[int(riga) - 1].size()); }
+    QWidget *Line1() const { return m_line1; }
+    QLabel *Label4(int i) const { return m_label4[size_t(i)]; }
+    QLabel *Label3() const { return m_label3; }
+    PulsanteCornice *PulsanteAiuto() const { return m_pulsanteAiuto; }
+    CasellaRisposta *TestoInput() const { return m_testoInput; }
+    QMenu *mnuEsercizio() const { return m_mnuEsercizio; }
+    QAction *mnuRossa() const { return m_mnuRossa; }
+    QAction *mnuGiallaVerde() const { return m_mnuGiallaVerde; }
+    QAction *mnuTutteBarre() const { return m_mnuTutteBarre; }
+
+    // True once the first activation has laid out the board.
+    bool pronta() const { return m_pronta; }
+
+protected:
+    // A new addition: the answer widget made ready, the ten mark hidden, the
+    // next button disabled, every help square hidden, the addition drawn by
+    // TipoEsercizio and laid out.
+    void NuovoEsercizio() override;
+    // TipoEsercizio = 1 (the frame's family step of loading).
+    void ImpostazioneFamiglia() override;
+
+    // The answer check of the typed and button windows, in their order: a
+    // right answer gives the frame's right feedback, shows the bars' numbers,
+    // enables the next button, appends the log line, fills the number slots,
+    // then BloccaRisposta; a wrong one gives the frame's wrong feedback, then
+    // DopoRispostaSbagliata. A solved addition takes no answer. Returns
+    // whether the answer was right.
+    bool Conferma(int numero);
+
+    // The model itself, for windows whose answer check keeps an order of its
+    // own (the scanning windows): they answer through it and then run the
+    // single steps below.
+    ModelloBarre &modelloDellaFinestra() { return m_modello; }
+
+    // Single steps of a right answer, for windows with an order of their own.
+    void RivelaBarre();          // n1, n2, n3 show their numbers
+    void ScriviRigaLog();        // the solved addition's log line
+    void ScriviSlotNumeri();     // Label4(0), (2), (4)
+    void MostraAiuto();          // the help (PulsanteAiuto_Click)
+
+    // Hooks of the input modes.
+    virtual void PreparaRisposta() {}                // first step of a new addition
+    virtual void OccupaSlot(int slot) { (void)slot; } // the answer widget takes the open slot
+    virtual void AllineaRisposta(int slot) { (void)slot; } // after a resize: back over the open slot
+    virtual void BloccaRisposta() {}                 // after a right answer: freeze, focus
+    virtual void DopoRispostaSbagliata(int numero) { (void)numero; }
+    virtual void InizioAttivazione() {}              // before the set-up (Zefirpad: touch request)
+    virtual void DopoPreparazioneTavola() {}         // after the help squares exist (keypad placement)
+    virtual void FineAttivazione() {}                // after the first addition (keypad start)
+    virtual void DopoAddizione() {}                  // last step of a new addition
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // Twips of the board (as the model measures) to pixels.
+    static int Pixel(int twips);
+    static QRect Pixel(const QRect &twips);
+
+private:
+    void leggiGeometria();
+    void applicaGeometria();
+    void creaQuadrettiAiuto();
+    void mostraAddizione();
+    void posaBarre();
+    void scegliTipo(int tipo);
+    void nascondiAiuto();
+
+    DisegnoBarre m_disegno;
+    ModelloBarre m_modello;
+    QFrame *m_picture1 = nullptr;
+    std::array<QLabel *, 3> m_barra{};
+    std::array<std::vector<QLabel *>, 3> m_aiuto;
+    QWidget *m_line1 = nullptr;
+    std::array<QLabel *, 5> m_label4{};
+    QLabel *m_label3 = nullptr;
+    PulsanteCornice *m_pulsanteAiuto = nullptr;
+    CasellaRisposta *m_testoInput = nullptr;
+    QMenu *m_mnuEsercizio = nullptr;
+    QAction *m_mnuRossa = nullptr;
+    QAction *m_mnuGiallaVerde = nullptr;
+    QAction *m_mnuTutteBarre = nullptr;
+    bool m_pronta = false;
+    bool m_aiutoMostrato = false;
+};

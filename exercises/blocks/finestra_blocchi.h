@@ -1,0 +1,123 @@
+#pragma once
+// What every base-ten block window shares, whatever its input: the three
+// movie players laid over their placeholders (the two addends and the union),
+// the green frame round the part being worked on, the addition label, the log
+// heading, and the steps that follow a right addend: the wait, the union, the
+// exchanges with their animations and waits, and the movie's command at the
+// end of an exchange. The windows of each input mode add their controls and
+// say what comes after the union and after each exchange.
+//
+// Every step that resumes after a wait first checks that the window is still
+// in use and that the exercise and its stage are still the ones the step
+// started on; otherwise it ends without touching anything.
+#include "exercises/blocks/modello_blocchi.h"
+#include "frame/finestra_esercizio.h"
+
+#include <QRect>
+#include <QWidget>
+
+class QLabel;
+class ShockwaveFlash;
+
+// A rectangle drawn as a border (the design's Shape control): the border is
+// drawn inside the control, its width in design pixels scaled with the window.
+class Riquadro : public QWidget {
+    Q_OBJECT
+public:
+    Riquadro(Form *finestra, const QColor &colore, int spessore, QWidget *parent = nullptr);
+    int BorderWidth() const { return m_spessore; }
+    QColor BorderColor() const { return m_colore; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Form *m_finestra;
+    QColor m_colore;
+    int m_spessore;
+};
+
+class FinestraBlocchi : public FinestraEsercizio {
+    Q_OBJECT
+public:
+    // Designed places, in twips (the same in every block window).
+    struct DisegnoBlocchi {
+        QRect Label1{840, 1320, 4575, 3975};
+        QRect Label2{6000, 1320, 4575, 3975};
+        QRect Label3{360, 1200, 10455, 4215};
+        QRect EtOperazione{2280, 240, 7215, 735};
+    };
+    static constexpr int LarghezzaProgetto = 11145;
+    static constexpr int AltezzaProgetto = 7995;
+
+    // totaleDigitato: see ModelloBlocchi.
+    FinestraBlocchi(const QString &nome, const VarianteBlocchi &variante, const Opzioni &opzioni,
+                    bool totaleDigitato);
+    ~FinestraBlocchi() override;
+
+    // Public procedures: every clip of one movie hidden.
+    void EliminaNumeroSW1();
+    void EliminaNumeroSW2();
+    void EliminaNumeroSW3();
+    // The union movie's command: the end of an exchange.
+    void ShockwaveFlash3_FSCommand(const QString &command, const QString &args);
+
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+    const ModelloBlocchi &modello() const { return m_modello; }
+    int Fase() const { return m_modello.Fase(); }
+
+    QLabel *Label1() const { return m_label[0]; }
+    QLabel *Label2() const { return m_label[1]; }
+    QLabel *Label3() const { return m_label[2]; }
+    ShockwaveFlash *ShockwaveFlash1() const { return m_filmato[0]; }
+    ShockwaveFlash *ShockwaveFlash2() const { return m_filmato[1]; }
+    ShockwaveFlash *ShockwaveFlash3() const { return m_filmato[2]; }
+    Riquadro *Shape1() const { return m_shape1; }
+    QLabel *EtOperazione() const { return m_etOperazione; }
+
+protected:
+    // The common steps of a new exercise; the hooks below add the window's own.
+    void NuovoEsercizio() override;
+
+    // Blocks of the addend being built.
+    void AggiungiBlocco(Blocco blocco);
+    void SvuotaAddendo();
+    // Confirms the addend being built: the answer, the next addend, or the
+    // wait and the union followed by OffriProssimoPasso.
+    void ConfermaAddendo();
+    // Runs the exchange on offer: hides the exchange buttons, plays the
+    // animation, waits, completes the exchange if the movie has not, then
+    // OffriProssimoPasso. Nothing when that exchange is not on offer.
+    void EseguiCambio(TipoCambio tipo);
+
+    // The frame (Shape1) round a placeholder, widened by its border width in twips.
+    void Incornicia(const QRect &segnapostoTwips);
+    // Lets pending events run once; false when the window is on its way out.
+    bool LasciaCorrereEventi();
+    void applicaPassi(const PassiFilmato &passi);
+
+    // Hooks of the input modes.
+    virtual void NuovoEsercizioControlli() {}   // the window's controls at a new exercise
+    virtual void DopoNuovoEsercizio() {}        // last step of a new exercise
+    virtual void PrimoAddendoGiusto() {}        // the tools move under addend 2
+    virtual void SecondoAddendoGiusto() {}      // the tools go away before the wait
+    virtual void NascondiPulsantiCambio() {}    // every exchange button hidden
+    // After the union and after each exchange: the exchange now on offer, the
+    // total asked, or the solved exercise (the model's stage says which).
+    virtual void OffriProssimoPasso() {}
+
+    const DisegnoBlocchi &disegnoBlocchi() const { return m_disegno; }
+    ModelloBlocchi &modelloMod() { return m_modello; }
+
+private:
+    ShockwaveFlash *filmato(int n) const { return m_filmato[n - 1]; }
+
+    DisegnoBlocchi m_disegno;
+    ModelloBlocchi m_modello;
+    QLabel *m_label[3] = {};
+    ShockwaveFlash *m_filmato[3] = {};
+    Riquadro *m_shape1 = nullptr;
+    QLabel *m_etOperazione = nullptr;
+};

@@ -1,0 +1,587 @@
+#include "frame/finestra_esercizio.h"
+
+#include "frame/lingua.h"
+#include "frame/registro_finestre.h"
+#include "frame/stampa_rtf.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
+#include "platform/cursore.h"
+#include "platform/didascalie.h"
+#include "platform/gestore_finestre.h"
+#include "platform/msgbox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+const QString kFacciaSi = QStringLiteral(":/immagini/faccia_si.svg");
+const QString kFacciaNo = QStringLiteral(":/immagini/faccia_no.svg");
+const QString kAvanti = QStringLiteral(":/immagini/avanti.svg");
+const QString kStampante = QStringLiteral(":/immagini/stampante.svg");
+const QString kChiudi = QStringLiteral(":/immagini/chiudi.svg");
+
+// Twips of the log's margins on every side of the printed sheet (one inch).
+constexpr int MargineStampa = 1440;
+
+std::unique_ptr<QSvgRenderer> CaricaSvg(const QString &percorso)
+{
+    if (percorso.isEmpty() || !QFile::exists(percorso))
+        return nullptr;
+    auto svg = std::make_unique<QSvgRenderer>(percorso);
+    if (!svg->isValid())
+        return nullptr;
+    return svg;
+}
+
+QRectF AdattaMantenendoProporzioni(const QSizeF &origine, const QRectF &spazio)
+{
+    QSizeF s = origine.isEmpty() ? QSizeF(1, 1) : origine;
+    s.scale(spazio.size(), Qt::KeepAspectRatio);
+    return QRectF(spazio.x() + (spazio.width() - s.width()) / 2.0, spazio.y() + (spazio.height() - s.height()) / 2.0,
+                  s.width(), s.height());
+}
+
+QColor ColoreFinestraTesto() { return QColor(0, 0, 0); }
+} // namespace
+
+QColor ColoreFacciaPulsanti() { return QColor(255, 253, 240); }
+
+// ---------------------------------------------------------------- ImmagineCornice
+
+ImmagineCornice::ImmagineCornice(const QString &percorso, QWidget *parent)
+    : QWidget(parent), m_svg(CaricaSvg(percorso))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+ImmagineCornice::~ImmagineCornice() = default;
+
+void ImmagineCornice::paintEvent(QPaintEvent *)
+{
+    if (!m_svg)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Stretched to the control, as the design shows it.
+    m_svg->render(&p, QRectF(rect()));
+}
+
+// ---------------------------------------------------------------- PulsanteCornice
+
+PulsanteCornice::PulsanteCornice(const QString &didascalia, const QString &percorsoImmagine, QWidget *parent)
+    : QPushButton(didascalia, parent), m_svg(CaricaSvg(percorsoImmagine))
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+PulsanteCornice::~PulsanteCornice() = default;
+
+void PulsanteCornice::impostaColoreFaccia(const QColor &colore)
+{
+    m_faccia = colore;
+    update();
+}
+
+QSize PulsanteCornice::sizeHint() const
+{
+    // Placed controls keep their designed size; this only matters outside a window.
+    return QSize(120, m_svg ? 70 : 40);
+}
+
+void PulsanteCornice::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool premuto = isDown() || isChecked();
+    const bool sopra = underMouse() && isEnabled();
+
+    // The face: a rounded, slightly raised panel.
+    QColor faccia = m_faccia.isValid() ? m_faccia : palette().color(QPalette::Button);
+    if (!isEnabled())
+        faccia = faccia.lighter(104);
+    else if (premuto)
+        faccia = faccia.darker(112);
+    else if (sopra)
+        faccia = faccia.lighter(106);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const double raggio = std::min(8.0, std::min(r.width(), r.height()) / 5.0);
+    QPainterPath forma;
+    forma.addRoundedRect(r, raggio, raggio);
+    if (!premuto) {
+        // A soft shadow under the face.
+        p.fillPath(forma.translated(0, 1), QColor(0, 0, 0, 40));
+    }
+    p.fillPath(forma, faccia);
+    const QColor bordo = hasFocus() ? QColor(0, 0, 128) : faccia.darker(160);
+    p.setPen(QPen(bordo, hasFocus() ? 2.0 : 1.0));
+    p.drawPath(forma);
+
+    // Caption at the bottom (or in the middle without a picture), picture above.
+    const int margine = std::max(3, int(std::min(width(), height()) * 0.06));
+    QRect areaTesto = rect().adjusted(margine, margine, -margine, -margine);
+    if (premuto)
+        areaTesto.translate(1, 1);
+    const int flagsTesto = Qt::TextWordWrap | Qt::TextShowMnemonic;
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    const QString testo = text();
+    if (m_svg) {
+        // The caption takes at most half the face; the picture the rest.
+        const QSize spazioTesto(areaTesto.width(), areaTesto.height() / 2);
+        p.setFont(CarattereCheEntra(font(), testo, spazioTesto, flagsTesto));
+        const QRect misura = p.fontMetrics().boundingRect(QRect(QPoint(), spazioTesto), flagsTesto | Qt::AlignHCenter, testo);
+        const int altezzaTesto = testo.isEmpty() ? 0 : std::min(misura.height(), spazioTesto.height());
+        QRectF areaImmagine(areaTesto.x(), areaTesto.y(), areaTesto.width(),
+                            areaTesto.height() - altezzaTesto - (altezzaTesto > 0 ? margine / 2 : 0));
+        if (areaImmagine.height() > 2) {
+            p.save();
+            if (!isEnabled())
+                p.setOpacity(0.4);
+            m_svg->render(&p, AdattaMantenendoProporzioni(m_svg->viewBoxF().size(), areaImmagine));
+            p.restore();
+        }
+        if (!testo.isEmpty())
+            p.drawText(QRect(areaTesto.x(), areaTesto.bottom() - altezzaTesto + 1, areaTesto.width(), altezzaTesto),
+                       flagsTesto | Qt::AlignHCenter | Qt::AlignBottom, testo);
+    } else {
+        p.setFont(CarattereCheEntra(font(), testo, areaTesto.size(), flagsTesto));
+        p.drawText(areaTesto, flagsTesto | Qt::AlignCenter, testo);
+    }
+}
+
+QFont PulsanteCornice::CarattereCheEntra(const QFont &carattere, const QString &testo, const QSize &spazio, int flags)
+{
+    // A long caption (another language, a large font) is drawn smaller rather
+    // than cut off: the size goes down until every line fits the face.
+    QFont f = carattere;
+    if (testo.isEmpty() || spazio.isEmpty())
+        return f;
+    const bool inPixel = f.pixelSize() > 0;
+    int dimensione = inPixel ? f.pixelSize() : QFontInfo(f).pixelSize();
+    const int minima = std::min(dimensione, 7);
+    for (;;) {
+        f.setPixelSize(dimensione);
+        const QRect misura = QFontMetrics(f).boundingRect(QRect(QPoint(), spazio), flags | Qt::AlignCenter, testo);
+        if ((misura.width() <= spazio.width() && misura.height() <= spazio.height()) || dimensione <= minima)
+            break;
+        --dimensione;
+    }
+    return f;
+}
+
+// ---------------------------------------------------------------- icon
+
+void PrendiIconaDiAvvio(Form *finestra)
+{
+    if (!finestra)
+        return;
+    // The splash window carries the program's icon; when it is loaded its
+    // icon is taken, else the same icon from the program's pictures (the
+    // splash window is not brought back just for its icon).
+    QIcon icona;
+    if (Form *avvio = GestoreFinestre::istanza().trova(QStringLiteral("FormAvvio")); avvio && avvio != finestra)
+        icona = avvio->windowIcon();
+    if (icona.isNull())
+        icona = IconaProgramma();
+    finestra->setWindowIcon(icona);
+}
+
+// ---------------------------------------------------------------- FinestraEsercizio
+
+QString FinestraEsercizio::MenuDellaFamiglia(Famiglia famiglia)
+{
+    switch (famiglia) {
+    case Famiglia::Barre:
+        return QStringLiteral("FormMenuBarre");
+    case Famiglia::Numeri:
+        return QStringLiteral("FormMenuNumeri");
+    case Famiglia::Tabella:
+        return QStringLiteral("FormMenuTabella");
+    case Famiglia::Blocchi:
+        return QStringLiteral("FormMenuPLU");
+    case Famiglia::Abaco:
+        break;
+    }
+    // The abacus windows go back to the main menu.
+    return QStringLiteral("FormMenu");
+}
+
+QColor FinestraEsercizio::SfondoDellaFamiglia(Famiglia famiglia)
+{
+    switch (famiglia) {
+    case Famiglia::Barre:
+    case Famiglia::Blocchi:
+        return QColor(255, 255, 192);
+    case Famiglia::Numeri:
+    case Famiglia::Tabella:
+    case Famiglia::Abaco:
+        break;
+    }
+    return QColor(255, 192, 255);
+}
+
+FinestraEsercizio::Opzioni FinestraEsercizio::OpzioniPer(Famiglia famiglia)
+{
+    Opzioni o;
+    o.famiglia = famiglia;
+    o.menuUscita = MenuDellaFamiglia(famiglia);
+    o.sfondo = SfondoDellaFamiglia(famiglia);
+    switch (famiglia) {
+    case Famiglia::Barre:
+        o.puntatore = Puntatore::SeCursoreSistema;
+        break;
+    case Famiglia::Numeri:
+        o.puntatore = Puntatore::Sempre;
+        break;
+    case Famiglia::Tabella:
+        o.puntatore = Puntatore::Sempre;
+        o.puntatorePrimaDellIcona = true;
+        o.avanti = Avanti::MostratoDallaFinestra;
+        o.conteggiAlCaricamento = false;
+        o.tastiDiAccesso = false;
+        o.bordo = false;
+        break;
+    case Famiglia::Blocchi:
+    case Famiglia::Abaco:
+        o.puntatore = Puntatore::Sempre;
+        break;
+    }
+    return o;
+}
+
+QString FinestraEsercizio::FormaConSpazio(long long numero)
+{
+    return numero < 0 ? QString::number(numero) : QStringLiteral(" ") + QString::number(numero);
+}
+
+FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, int altezzaTwips,
+                                     const Opzioni &opzioni)
+    : Form(nome, larghezzaTwips, altezzaTwips), m_opzioni(opzioni)
+{
+    if (m_opzioni.menuUscita.isEmpty())
+        m_opzioni.menuUscita = MenuDellaFamiglia(m_opzioni.famiglia);
+    if (!m_opzioni.sfondo.isValid())
+        m_opzioni.sfondo = SfondoDellaFamiglia(m_opzioni.famiglia);
+
+    // No control box, no minimize or maximize button: the menus are the ways out.
+    setWindowFlags(m_opzioni.bordo ? (Qt::Window | Qt::CustomizeWindowHint)
+                                   : (Qt::Window | Qt::FramelessWindowHint));
+    impostaColoreSfondo(m_opzioni.sfondo);
+    const Disegno &d = m_opzioni.disegno;
+
+    // The faces: the smiling one shown, the sad one hidden.
+    m_imgSi = colloca(new ImmagineCornice(kFacciaSi), QStringLiteral("ImgSi"), d.ImgSi.x(), d.ImgSi.y(),
+                      d.ImgSi.width(), d.ImgSi.height());
+    m_imgNo = colloca(new ImmagineCornice(kFacciaNo), QStringLiteral("ImgNo"), d.ImgSi.x(), d.ImgSi.y(),
+                      d.ImgSi.width(), d.ImgSi.height());
+    m_imgNo->hide();
+
+    auto etichetta = [this](const QString &nome, const QRect &r) {
+        auto *l = colloca(new QLabel, nome, r.x(), r.y(), r.width(), r.height());
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(Carattere(QStringLiteral("Tahoma"), 14.25));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, ColoreFinestraTesto());
+        l->setPalette(pal);
+        return l;
+    };
+    m_etichettaEsatti = etichetta(QStringLiteral("EtichettaEsatti"), d.EtichettaEsatti);
+    m_etichettaErrati = etichetta(QStringLiteral("EtichettaErrati"), d.EtichettaErrati);
+
+    if (m_opzioni.avanti != Avanti::Assente) {
+        m_pulsanteAvanti = colloca(new PulsanteCornice(QStringLiteral("a&vanti"), kAvanti),
+                                   QStringLiteral("PulsanteAvanti"), d.PulsanteAvanti.x(), d.PulsanteAvanti.y(),
+                                   d.PulsanteAvanti.width(), d.PulsanteAvanti.height());
+        m_pulsanteAvanti->setFont(Carattere(QStringLiteral("Tahoma"), 11.25));
+        m_pulsanteAvanti->hide();   // designed hidden
+        connect(m_pulsanteAvanti, &QPushButton::clicked, this, [this] { PulsanteAvanti_Click(); });
+    }
+
+    // The log panel: designed hidden, outside the visible area.
+    m_pictureStampa = colloca(new QWidget, QStringLiteral("PictureStampa"), d.PictureStampa.x(), d.PictureStampa.y(),
+                              d.PictureStampa.width(), d.PictureStampa.height());
+    m_pictureStampa->setAutoFillBackground(true);
+    {
+        QPalette pal = m_pictureStampa->palette();
+        pal.setColor(QPalette::Window, QColor(192, 255, 192));
+        m_pictureStampa->setPalette(pal);
+    }
+    m_pictureStampa->hide();
+    m_testoStampa = colloca(new QTextEdit, QStringLiteral("TestoStampa"), d.TestoStampa.x(), d.TestoStampa.y(),
+                            d.TestoStampa.width(), d.TestoStampa.height(), m_pictureStampa);
+    m_testoStampa->setReadOnly(true);
+    m_testoStampa->setAcceptRichText(false);
+    {
+        // A size in points, not pixels: the log is printed at its designed size
+        // whatever the printer's resolution (and the resizer leaves it alone).
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSizeF(14.25);
+        f.setBold(true);
+        m_testoStampa->setFont(f);
+    }
+    m_commandStampa = colloca(new PulsanteCornice(QStringLiteral("Stampa"), kStampante),
+                              QStringLiteral("CommandStampa"), d.CommandStampa.x(), d.CommandStampa.y(),
+                              d.CommandStampa.width(), d.CommandStampa.height(), m_pictureStampa);
+    m_commandChiudi = colloca(new PulsanteCornice(QStringLiteral("Chiudi"), kChiudi),
+                              QStringLiteral("CommandChiudi"), d.CommandChiudi.x(), d.CommandChiudi.y(),
+                              d.CommandChiudi.width(), d.CommandChiudi.height(), m_pictureStampa);
+    for (PulsanteCornice *b : {m_commandStampa, m_commandChiudi})
+        b->setFont(Carattere(QStringLiteral("Tahoma"), 9.75));
+    connect(m_commandStampa, &QPushButton::clicked, this, [this] { CommandStampa_Click(); });
+    connect(m_commandChiudi, &QPushButton::clicked, this, [this] { CommandChiudi_Click(); });
+
+    for (PulsanteCornice *b : {m_pulsanteAvanti, m_commandStampa, m_commandChiudi})
+        if (b)
+            b->impostaColoreFaccia(ColoreFacciaPulsanti());
+
+    if (m_opzioni.pulsantiConPuntatore) {
+        for (PulsanteCornice *b : {m_pulsanteAvanti, m_commandStampa, m_commandChiudi})
+            if (b)
+                ImpostaCursoreProprio(b);
+    }
+
+    // The menu bar: "Azzera conteggio", the family's menus, "Stampa", "Esci".
+    m_menuAzzera = vocePrincipale(QStringLiteral("MenuAzzera"), QStringLiteral("A&zzera conteggio"), nullptr);
+    m_mnuStampa = vocePrincipale(QStringLiteral("mnuStampa"), QStringLiteral("&Stampa"), nullptr);
+    m_mnuEsci = vocePrincipale(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"), nullptr);
+    connect(m_menuAzzera, &QAction::triggered, this, [this] { MenuAzzera_Click(); });
+    connect(m_mnuStampa, &QAction::triggered, this, [this] { mnuStampa_Click(); });
+    connect(m_mnuEsci, &QAction::triggered, this, [this] { mnuEsci_Click(); });
+}
+
+FinestraEsercizio::~FinestraEsercizio() = default;
+
+QString FinestraEsercizio::didascaliaMenu(const QString &conAccesso) const
+{
+    return m_opzioni.tastiDiAccesso ? conAccesso : TestoSenzaAcceleratori(conAccesso);
+}
+
+QAction *FinestraEsercizio::vocePrincipale(const QString &nome, const QString &didascalia, QAction *prima)
+{
+    const QString testo = didascaliaMenu(didascalia);
+    auto *a = new QAction(testo, this);
+    a->setProperty("Caption", testo);
+    if (prima)
+        menuBar()->insertAction(prima, a);
+    else
+        menuBar()->addAction(a);
+    registra(a, nome);
+    return a;
+}
+
+QMenu *FinestraEsercizio::aggiungiMenuFamiglia(const QString &nome, const QString &didascalia)
+{
+    auto *m = new QMenu(didascalia, this);
+    m->setObjectName(nome);
+    menuBar()->insertMenu(m_mnuStampa, m);
+    registra(m->menuAction(), nome);
+    m->menuAction()->setProperty("Caption", didascalia);
+    return m;
+}
+
+QAction *FinestraEsercizio::aggiungiVoceFamiglia(const QString &nome, const QString &didascalia,
+                                                  const QKeySequence &scorciatoia)
+{
+    QAction *a = vocePrincipale(nome, didascalia, m_mnuStampa);
+    if (!scorciatoia.isEmpty()) {
+        a->setShortcut(scorciatoia);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
+}
+
+QAction *FinestraEsercizio::aggiungiVoceIniziale(const QString &nome, const QString &didascalia,
+                                                  const QKeySequence &scorciatoia)
+{
+    const QList<QAction *> voci = menuBar()->actions();
+    QAction *a = vocePrincipale(nome, didascalia, voci.isEmpty() ? nullptr : voci.first());
+    if (!scorciatoia.isEmpty()) {
+        a->setShortcut(scorciatoia);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
+}
+
+void FinestraEsercizio::Form_Load()
+{
+    const QPointer<FinestraEsercizio> guardia(this);
+    auto finita = [&] { return !guardia || scaricata(); };
+
+    // 1. Texts of the current language (events are dispatched meanwhile).
+    MLSLoadFormLanguage(this);
+    if (finita())
+        return;
+    DopoTraduzione();
+    if (finita())
+        return;
+    // 2. The resizer records the designed layout.
+    registraLayout();
+    DopoLayout();
+    if (finita())
+        return;
+    if (m_opzioni.puntatorePrimaDellIcona && m_opzioni.puntatore == Puntatore::Sempre)
+        ImpostaCursoreSistema();
+    // 3. The splash window's icon (which may load the splash window, hidden).
+    PrendiIconaDiAvvio(this);
+    if (finita())
+        return;
+    // 4. The next button.
+    if (m_pulsanteAvanti && m_opzioni.avanti == Avanti::MostratoAlCaricamento)
+        m_pulsanteAvanti->show();
+    // 5. The counters.
+    if (m_opzioni.conteggiAlCaricamento)
+        ScriviConteggi();
+    // 6. The family's own set-up.
+    ImpostazioneFamiglia();
+    if (finita())
+        return;
+    // 7. The pointer setting.
+    if (!m_opzioni.puntatorePrimaDellIcona) {
+        if (m_opzioni.puntatore == Puntatore::Sempre ||
+            (m_opzioni.puntatore == Puntatore::SeCursoreSistema && CursoreSistema))
+            ImpostaCursoreSistema();
+    }
+}
+
+void FinestraEsercizio::ImpostaCursoreSistema() { ApplicaCursori(this, CursoreSistema); }
+
+void FinestraEsercizio::ScriviConteggioEsatti()
+{
+    m_etichettaEsatti->setText(TestoEsatti + Spazio + FormaConSpazio(NumeroEsatti));
+}
+
+void FinestraEsercizio::ScriviConteggioErrati()
+{
+    m_etichettaErrati->setText(TestoErrati + Spazio + FormaConSpazio(NumeroErrati));
+}
+
+void FinestraEsercizio::ScriviConteggi()
+{
+    ScriviConteggioEsatti();
+    ScriviConteggioErrati();
+}
+
+void FinestraEsercizio::MostraFaccia(bool giusta)
+{
+    m_imgSi->setVisible(giusta);
+    m_imgNo->setVisible(!giusta);
+}
+
+void FinestraEsercizio::RispostaGiusta()
+{
+    MostraFaccia(true);
+    IncrementaConteggio(NumeroEsatti);
+    RiproduciSuono(QStringLiteral("si"));
+    ScriviConteggioEsatti();
+}
+
+void FinestraEsercizio::RispostaSbagliata()
+{
+    IncrementaConteggio(NumeroErrati);
+    ScriviConteggioErrati();
+    MostraFaccia(false);
+    RiproduciSuono(QStringLiteral("no"));
+}
+
+void FinestraEsercizio::aggiornaTestoStampa()
+{
+    // The box shows the log's lines; CR LF is one line break there.
+    QString mostrato = m_log;
+    mostrato.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_testoStampa->setPlainText(mostrato);
+}
+
+void FinestraEsercizio::IniziaLog(const QString &intestazione)
+{
+    m_log = intestazione;
+    aggiornaTestoStampa();
+}
+
+void FinestraEsercizio::AggiungiRigaLog(const QString &riga)
+{
+    m_log += riga + QStringLiteral("\r\n");
+    aggiornaTestoStampa();
+}
+
+bool FinestraEsercizio::pannelloStampaAperto() const { return !m_pictureStampa->isHidden(); }
+
+void FinestraEsercizio::PulsanteAvanti_Click()
+{
+    if (inUscita())
+        return;
+    NuovoEsercizio();
+}
+
+void FinestraEsercizio::MenuAzzera_Click()
+{
+    if (inUscita())
+        return;
+    NumeroEsatti = 0;
+    NumeroErrati = 0;
+    ScriviConteggi();
+}
+
+void FinestraEsercizio::mnuStampa_Click()
+{
+    if (inUscita())
+        return;
+    PrimaDiAprireStampa();
+    if (inUscita())
+        return;
+    // The panel covers the whole window; the menus stay usable.
+    m_pictureStampa->setGeometry(0, 0, width(), height());
+    m_pictureStampa->raise();
+    m_pictureStampa->show();
+}
+
+void FinestraEsercizio::CommandStampa_Click()
+{
+    if (inUscita())
+        return;
+    StampaRTF(m_testoStampa, MargineStampa, MargineStampa, MargineStampa, MargineStampa);
+}
+
+void FinestraEsercizio::CommandChiudi_Click()
+{
+    if (inUscita())
+        return;
+    PrimaDiChiudereStampa();
+    if (inUscita())
+        return;
+    m_pictureStampa->hide();
+    DopoChiusuraStampa();
+}
+
+void FinestraEsercizio::mnuEsci_Click()
+{
+    if (inUscita())
+        return;
+    m_uscita = true;
+    const QPointer<FinestraEsercizio> guardia(this);
+    PrimaDiUscire();
+    if (!guardia || scaricata())
+        return;
+    Form *menu = CreaFinestra(m_opzioni.menuUscita);
+    if (!menu && m_opzioni.menuUscita != QLatin1String("FormMenu"))
+        menu = CreaFinestra(QStringLiteral("FormMenu"));
+    if (!menu) {
+        // No menu to go back to (a build without it): stay, rather than leave
+        // the pupil with no window at all.
+        m_uscita = false;
+        MsgBox(this, QStringLiteral("Il menu non è disponibile."), QMessageBox::Ok, QMessageBox::Information);
+        return;
+    }
+    GestoreFinestre::istanza().mostra(menu, this);
+}

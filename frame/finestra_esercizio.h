@@ -1,0 +1,236 @@
+#pragma once
+// The frame that every exercise window is built on: the loading steps, the two
+// answer counters with their captions, the faces of the right and wrong
+// answers, the next button, the log panel with its print and close buttons,
+// "Azzera conteggio", the pointer setting and the way out to the family's
+// menu. A family window adds only its own exercise: it chooses the frame's
+// options in its constructor, places its own controls, writes Form_Activate
+// (set-up, log heading, first addition) and calls the feedback steps from its
+// answer check.
+#include "platform/form.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QSvgRenderer;
+
+// A picture stretched to the size of its control (the faces). A missing or
+// unreadable picture leaves the control empty.
+class ImmagineCornice : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImmagineCornice(const QString &percorso, QWidget *parent = nullptr);
+    ~ImmagineCornice() override;
+    bool haImmagine() const { return m_svg != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::unique_ptr<QSvgRenderer> m_svg;
+};
+
+// A graphical button: an optional picture above its caption, the caption
+// wrapped over several lines when it is longer than the button is wide, "&"
+// marking the access key. A missing picture leaves the caption alone.
+class PulsanteCornice : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PulsanteCornice(const QString &didascalia, const QString &percorsoImmagine = QString(),
+                             QWidget *parent = nullptr);
+    ~PulsanteCornice() override;
+    bool haImmagine() const { return m_svg != nullptr; }
+    // The face colour (an invalid colour: the style's button colour).
+    void impostaColoreFaccia(const QColor &colore);
+
+    QSize sizeHint() const override;
+
+    // The font in which a caption fits a space: the given one, or a smaller
+    // size of it when the wrapped caption would not fit (at least 7 pixels).
+    static QFont CarattereCheEntra(const QFont &carattere, const QString &testo, const QSize &spazio, int flags);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::unique_ptr<QSvgRenderer> m_svg;
+    QColor m_faccia;
+};
+
+// The face of the program's graphical buttons: a warm white that stands out
+// on the coloured backgrounds.
+QColor ColoreFacciaPulsanti();
+
+// The window takes the splash window's icon (the program's icon).
+void PrendiIconaDiAvvio(Form *finestra);
+
+class FinestraEsercizio : public Form {
+    Q_OBJECT
+public:
+    // The exercise families: each has its background colour and its menu.
+    // (Inside a window class this name hides the generators' ::Famiglia of
+    // frame/generatori.h: write ::Famiglia::EsercizioAbaco there.)
+    enum class Famiglia { Barre, Numeri, Tabella, Blocchi, Abaco };
+    // When Form_Load runs the pointer setting.
+    enum class Puntatore { Sempre, SeCursoreSistema, Mai };
+    // The next button: shown by Form_Load, shown by the window's own code, or
+    // not part of the window at all (the scanning windows, whose keypad has
+    // its own next key).
+    enum class Avanti { MostratoAlCaricamento, MostratoDallaFinestra, Assente };
+
+    // Designed places of the frame's controls, in twips. The log panel's three
+    // controls lie inside the panel. The defaults are those of the bar window
+    // up to 20.
+    struct Disegno {
+        QRect ImgSi{360, 6120, 855, 855};
+        QRect EtichettaEsatti{1560, 6240, 2415, 375};
+        QRect EtichettaErrati{1560, 6600, 2175, 495};
+        QRect PulsanteAvanti{8880, 6120, 1935, 975};
+        QRect PictureStampa{-5280, 7560, 11175, 7695};
+        QRect TestoStampa{360, 240, 5775, 7215};
+        QRect CommandStampa{7440, 4920, 2295, 975};
+        QRect CommandChiudi{7440, 6480, 2295, 975};
+    };
+
+    struct Opzioni {
+        Famiglia famiglia = Famiglia::Barre;
+        Puntatore puntatore = Puntatore::SeCursoreSistema;
+        // The pointer setting runs right after the layout is recorded, before
+        // the icon is taken (the hundred square), instead of last.
+        bool puntatorePrimaDellIcona = false;
+        Avanti avanti = Avanti::MostratoAlCaricamento;
+        // Form_Load writes the counter captions (the hundred square writes them itself).
+        bool conteggiAlCaricamento = true;
+        // Menu captions with access keys ("A&zzera conteggio") or without.
+        bool tastiDiAccesso = true;
+        // The frame's buttons carry the program's own pointer picture.
+        bool pulsantiConPuntatore = true;
+        // A thin fixed border, or none (the hundred square).
+        bool bordo = true;
+        Disegno disegno;
+        // The family's menu; empty: the family's own (see MenuDellaFamiglia).
+        QString menuUscita;
+        // The background colour; invalid: the family's own.
+        QColor sfondo;
+    };
+
+    // The window's options by family: background, exit menu, pointer, border,
+    // next button as the frame's table gives them for the family's mouse
+    // windows. Scanning and Zefirpad windows change what differs.
+    static Opzioni OpzioniPer(Famiglia famiglia);
+    static QString MenuDellaFamiglia(Famiglia famiglia);
+    static QColor SfondoDellaFamiglia(Famiglia famiglia);
+
+    // A number in the leading-blank form: one blank before a number that is
+    // not negative, a minus sign before a negative one.
+    static QString FormaConSpazio(long long numero);
+
+    FinestraEsercizio(const QString &nome, int larghezzaTwips, int altezzaTwips, const Opzioni &opzioni);
+    ~FinestraEsercizio() override;
+
+    const Opzioni &opzioni() const { return m_opzioni; }
+
+    // Loading steps: texts, layout, icon, next button, counters, the family's
+    // own set-up (ImpostazioneFamiglia), the pointer setting.
+    void Form_Load() override;
+
+    // Handlers of the frame.
+    void PulsanteAvanti_Click();   // the next addition: NuovoEsercizio
+    void MenuAzzera_Click();
+    void mnuStampa_Click();
+    void CommandStampa_Click();
+    void CommandChiudi_Click();
+    void mnuEsci_Click();
+    // The pointer setting: every control that carries its own pointer shows
+    // the system pointer while CursoreSistema is on, its own otherwise.
+    virtual void ImpostaCursoreSistema();
+
+    // The frame's controls.
+    QLabel *EtichettaEsatti() const { return m_etichettaEsatti; }
+    QLabel *EtichettaErrati() const { return m_etichettaErrati; }
+    ImmagineCornice *ImgSi() const { return m_imgSi; }
+    ImmagineCornice *ImgNo() const { return m_imgNo; }
+    PulsanteCornice *PulsanteAvanti() const { return m_pulsanteAvanti; }   // nullptr when absent
+    QWidget *PictureStampa() const { return m_pictureStampa; }
+    QTextEdit *TestoStampa() const { return m_testoStampa; }
+    PulsanteCornice *CommandStampa() const { return m_commandStampa; }
+    PulsanteCornice *CommandChiudi() const { return m_commandChiudi; }
+    QAction *MenuAzzera() const { return m_menuAzzera; }
+    QAction *mnuStampa() const { return m_mnuStampa; }
+    QAction *mnuEsci() const { return m_mnuEsci; }
+
+    // The log's text as written (lines end with CR LF).
+    const QString &TestoLog() const { return m_log; }
+    bool pannelloStampaAperto() const;
+
+protected:
+    // Right answer, in this order: smiling face, one more right answer, the
+    // sound "si", the right-answer caption.
+    void RispostaGiusta();
+    // Wrong answer, in this order: one more wrong answer, its caption, sad
+    // face, the sound "no".
+    void RispostaSbagliata();
+    // The single steps, for families that put steps of their own in between.
+    void MostraFaccia(bool giusta);
+    void ScriviConteggioEsatti();
+    void ScriviConteggioErrati();
+    void ScriviConteggi();
+
+    // The log: replaced by a heading at activation, one line added per right
+    // answer (the line, then CR LF).
+    void IniziaLog(const QString &intestazione);
+    void AggiungiRigaLog(const QString &riga);
+
+    // Menus of the family: placed after "Azzera conteggio", before "Stampa".
+    QMenu *aggiungiMenuFamiglia(const QString &nome, const QString &didascalia);
+    QAction *aggiungiVoceFamiglia(const QString &nome, const QString &didascalia,
+                                  const QKeySequence &scorciatoia = QKeySequence());
+    // An item placed first on the menu bar (the Zefirpad key-sheet item).
+    QAction *aggiungiVoceIniziale(const QString &nome, const QString &didascalia,
+                                  const QKeySequence &scorciatoia = QKeySequence());
+
+    // The window's new-addition procedure (the next button calls it).
+    virtual void NuovoEsercizio() {}
+
+    // Hooks of the family (empty by default).
+    virtual void DopoTraduzione() {}         // right after the texts (Zefirpad bar windows: the link)
+    virtual void DopoLayout() {}             // right after the layout is recorded (other Zefirpad windows)
+    virtual void ImpostazioneFamiglia() {}   // the family's own loading step
+    virtual void PrimaDiAprireStampa() {}    // scanning windows: keypads Disattiva
+    virtual void PrimaDiChiudereStampa() {}  // scanning windows: keypad Attiva
+    virtual void DopoChiusuraStampa() {}     // a new addition or question
+    virtual void PrimaDiUscire() {}          // Zefirpad windows: close the link
+
+    // True once the window is on its way out: handlers should do nothing more.
+    bool inUscita() const { return m_uscita || scaricata(); }
+
+private:
+    QAction *vocePrincipale(const QString &nome, const QString &didascalia, QAction *prima);
+    QString didascaliaMenu(const QString &conAccesso) const;
+    void aggiornaTestoStampa();
+
+    Opzioni m_opzioni;
+    QLabel *m_etichettaEsatti = nullptr;
+    QLabel *m_etichettaErrati = nullptr;
+    ImmagineCornice *m_imgSi = nullptr;
+    ImmagineCornice *m_imgNo = nullptr;
+    PulsanteCornice *m_pulsanteAvanti = nullptr;
+    QWidget *m_pictureStampa = nullptr;
+    QTextEdit *m_testoStampa = nullptr;
+    PulsanteCornice *m_commandStampa = nullptr;
+    PulsanteCornice *m_commandChiudi = nullptr;
+    QAction *m_menuAzzera = nullptr;
+    QAction *m_mnuStampa = nullptr;
+    QAction *m_mnuEsci = nullptr;
+    QString m_log;
+    bool m_uscita = false;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// What the bar window tests share: a clean shared state with the texts the
+// windows write, the feedback sounds caught by name, windows opened through
+// the registry and the window manager as the bar menu opens them, and a
+// scripted random source for additions chosen in advance.
+#include "exercises/bars/finestra_barre.h"
+#include "frame/casuale.h"
+#include "frame/registro_finestre.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
+#include "platform/gestore_finestre.h"
+#include "tests/support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+class FinestreBarreProva : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        GestoreFinestre::istanza().impostaMassimizza(false);
+        ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
+        TestoEsatti = QStringLiteral("Esatte:");
+        TestoErrati = QStringLiteral("Errate:");
+        Spazio = QStringLiteral(" ");
+        TitoloStampaBarre = QStringLiteral("Esercizi con le barre");
+        Trattino = QStringLiteral(" - ");
+        TitoloBarre10 = QStringLiteral("somme fino a 10");
+        TitoloBarre20 = QStringLiteral("somme fino a 20");
+        SegnoPiu = QStringLiteral(" + ");
+        SegnoUguale = QStringLiteral(" = ");
+        IstruzioneBarraRossa = QStringLiteral("Quanti quadretti ha la barra rossa?");
+        IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra gialla?");
+        IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
+    }
+    void TearDown() override
+    {
+        GestoreFinestre::istanza().scaricaTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GestoreFinestre::istanza().impostaMassimizza(true);
+        ImpostaRegistroSuoni({});
+        StatoPulito::TearDown();
+    }
+
+    // Opens a window by name as a menu does: the largest sum written first.
+    template <class T = FinestraBarre> T *apri(const QString &nome, int massimo)
+    {
+        NumeroMassimo = massimo;
+        Form *f = CreaFinestra(nome);
+        if (!f)
+            return nullptr;
+        GestoreFinestre::istanza().mostra(f);
+        QApplication::setActiveWindow(f);
+        return qobject_cast<T *>(f);
+    }
+
+    // The random source gives these fractions, in this order, then 0.5.
+    void copione(std::initializer_list<double> frazioni)
+    {
+        auto coda = std::make_shared<std::deque<double>>(frazioni);
+        ImpostaSorgenteCasuale([coda] {
+            if (coda->empty())
+                return 0.5;
+            const double r = coda->front();
+            coda->pop_front();
+            return r;
+        });
+    }
+
+    // Side of one square on screen, in pixels.
+    static int latoPixel(const FinestraBarre *f) { return f->LatoQuadretto() / 15; }
+
+    // Visible help squares of one row.
+    static int quadrettiVisibili(const FinestraBarre *f, Barra riga)
+    {
+        int n = 0;
+        for (int i = 0; i < f->elementiAiuto(riga); ++i)
+            if (!f->aiuto(riga, i)->isHidden())
+                ++n;
+        return n;
+    }
+
+    // A wrong answer for the addition on the board, within the window's range.
+    static int sbagliata(const FinestraBarre *f) { return f->RispostaEsatta() == 1 ? 2 : 1; }
+
+    QStringList suoni;
+};

@@ -1,0 +1,183 @@
+// FormBarre10: the number buttons in the open slot's colour, wrong buttons
+// put out one by one, a right one greying the rest; the switch to the typed
+// window carrying the counts over.
+#include "exercises/bars/formbarre10.h"
+#include "exercises/bars/formbarre10tastiera.h"
+#include "finestre_barre_prova.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using FormBarre10Test = FinestreBarreProva;
+
+void clicca(FormBarre10 *f, int i) { QTest::mouseClick(f->PulsanteNumero(i), Qt::LeftButton); }
+
+TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
+{
+    struct Caso {
+        int tipo;
+        std::initializer_list<double> frazioni;
+        QColor colore;
+        int giusta;
+    };
+    const Caso casi[] = {
+        {1, {0.55, 0.5}, QColor(255, 0, 0), 6},           // 6 = 3 + 3, the sum
+        {2, {0.2, 0.55, 0.5}, QColor(0, 192, 0), 3},      // the second addend
+        {2, {0.7, 0.55, 0.0}, QColor(0, 255, 255), 0},    // the first addend, 0
+    };
+    for (const Caso &c : casi) {
+        copione({0.55, 0.5});
+        FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+        ASSERT_NE(f, nullptr);
+        copione(c.frazioni);
+        QTest::keyClick(f, c.tipo == 1 ? Qt::Key_F1 : Qt::Key_F2);
+        EXPECT_EQ(TipoEsercizio, c.tipo);
+        EXPECT_EQ(f->RispostaEsatta(), c.giusta);
+        for (int i = 0; i <= 10; ++i) {
+            EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
+            EXPECT_EQ(f->colorePulsante(i), c.colore);
+            EXPECT_EQ(f->PulsanteNumero(i)->text(), QString::number(i));
+        }
+        // The buttons stay in their row under the board.
+        EXPECT_GT(f->PulsanteNumero(0)->y(), f->Picture1()->y() + f->Picture1()->height());
+        clicca(f, c.giusta);
+        EXPECT_EQ(NumeroEsatti, 1);
+        GestoreFinestre::istanza().scaricaTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NumeroEsatti = 0;
+    }
+}
+
+// Wrong buttons one after another: each counts once and goes out; at the
+// end only the right one is left; it solves the addition.
+TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    const int giusta = f->RispostaEsatta();
+    const QColor colore = f->colorePulsante(0);
+    int errate = 0;
+    for (int i = 0; i <= 10; ++i) {
+        if (i == giusta)
+            continue;
+        clicca(f, i);
+        ++errate;
+        EXPECT_EQ(NumeroErrati, errate);
+        EXPECT_EQ(f->EtichettaErrati()->text(), "Errate:  " + QString::number(errate));
+        EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
+        EXPECT_EQ(f->colorePulsante(i), colore);
+        EXPECT_FALSE(f->ImgNo()->isHidden());
+        EXPECT_TRUE(f->ImgSi()->isHidden());
+        // A second click on a button that is out does nothing.
+        clicca(f, i);
+        EXPECT_EQ(NumeroErrati, errate);
+    }
+    EXPECT_EQ(errate, 10);
+    EXPECT_EQ(suoni.size(), 10);
+    EXPECT_EQ(suoni.count("no"), 10);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(f->PulsanteNumero(i)->isEnabled(), i == giusta);
+    EXPECT_EQ(f->barra(f->modello().coperta())->text(), "?");
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+
+    const int a1 = Addendo1, a2 = Addendo2, t = Totale;
+    clicca(f, giusta);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(suoni.last(), "si");
+    EXPECT_FALSE(f->ImgSi()->isHidden());
+    EXPECT_TRUE(f->ImgNo()->isHidden());
+    EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  1");
+    EXPECT_EQ(f->n1()->text(), " " + QString::number(a1));
+    EXPECT_EQ(f->n2()->text(), " " + QString::number(a2));
+    EXPECT_EQ(f->n3()->text(), " " + QString::number(t));
+    EXPECT_EQ(f->Label4(4)->text(), QString::number(t));
+    EXPECT_TRUE(f->TestoLog().endsWith(QString("    %1 + %2 = %3\r\n")
+                                           .arg(" " + QString::number(a1), " " + QString::number(a2),
+                                                " " + QString::number(t))));
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
+        EXPECT_EQ(f->colorePulsante(i), i == giusta ? colore : FormBarre10::ColoreSpento());
+    }
+    EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
+    clicca(f, giusta);
+    EXPECT_EQ(NumeroEsatti, 1);
+
+    // "avanti": all buttons back, in the new addition's colour.
+    QTest::keyClick(f->PulsanteAvanti(), Qt::Key_Space);
+    EXPECT_FALSE(f->modello().risolta());
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
+        EXPECT_EQ(f->colorePulsante(i), FinestraBarre::ColoreSlot(f->modello().slotAperto()));
+    }
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+}
+
+TEST_F(FormBarre10Test, AiutoSenzaSegnoDecinaECambioTipo)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Line1(), nullptr);
+    // Board geometry of this window: n1 in the board's corner.
+    EXPECT_EQ(f->MargineAlto(), 0);
+    EXPECT_EQ(f->MargineSinistro(), 0);
+    QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
+    EXPECT_EQ(quadrettiVisibili(f, Barra::Somma), Totale);
+    EXPECT_EQ(quadrettiVisibili(f, Barra::Addendo1), Addendo1);
+    EXPECT_EQ(f->elementiAiuto(Barra::Somma), 10);
+    clicca(f, sbagliata(f));
+    ASSERT_EQ(NumeroErrati, 1);
+    QTest::keyClick(f, Qt::Key_F2);
+    EXPECT_EQ(TipoEsercizio, 2);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(quadrettiVisibili(f, Barra::Somma), 0);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
+}
+
+// "Utilizza la tastiera" in the middle of an addition: the typed window opens
+// with kind 1 and a new log; the counts come along; this window goes.
+TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    clicca(f, f->RispostaEsatta());
+    QTest::mouseClick(f->PulsanteAvanti(), Qt::LeftButton);
+    clicca(f, sbagliata(f));
+    clicca(f, f->RispostaEsatta() == 3 ? 4 : 3);
+    ASSERT_EQ(NumeroEsatti, 1);
+    ASSERT_EQ(NumeroErrati, 2);
+    QTest::keyClick(f, Qt::Key_F3);
+    ASSERT_EQ(TipoEsercizio, 3);
+
+    // By its access key, as from the keyboard; the item sits before "Esci".
+    const QList<QAction *> voci = f->menuBar()->actions();
+    ASSERT_GE(voci.size(), 2);
+    EXPECT_EQ(voci[voci.size() - 2], f->mnuTastiera());
+    QTest::keyClick(f, Qt::Key_U, Qt::AltModifier);
+    auto *t = qobject_cast<FormBarre10Tastiera *>(GestoreFinestre::istanza().attiva());
+    ASSERT_NE(t, nullptr) << "Alt+U did not open the typed window";
+    EXPECT_TRUE(f->scaricata());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 2);
+    EXPECT_EQ(t->EtichettaEsatti()->text(), "Esatte:  1");
+    EXPECT_EQ(t->EtichettaErrati()->text(), "Errate:  2");
+    EXPECT_EQ(TipoEsercizio, 1);
+    EXPECT_EQ(NumeroMassimo, 10);
+    EXPECT_EQ(t->TestoLog().count("\r\n"), 3);
+    EXPECT_EQ(t->modello().coperta(), Barra::Somma);
+    // The typed window goes on counting from there.
+    QTest::keyClicks(t->TestoInput(), QString::number(t->RispostaEsatta()));
+    QTest::keyClick(t->TestoInput(), Qt::Key_Return);
+    EXPECT_EQ(NumeroEsatti, 2);
+    // Its exit leads to the bar menu, not back here.
+    t->mnuEsci()->trigger();
+    ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
+}
+
+} // namespace

@@ -1,0 +1,544 @@
+// The mouse block windows driven as a pupil drives them: clicks on the block
+// buttons, the exchange buttons and keys in the total box; with the waits
+// replaced by the test hook, so that what happens during a wait is played
+// out by the test.
+#include "exercises/blocks/casella_totale.h"
+#include "exercises/blocks/filmati_blocchi.h"
+#include "exercises/blocks/formhlu.h"
+#include "exercises/blocks/formlu.h"
+#include "frame/registro_finestre.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
+#include "platform/attendi.h"
+#include "platform/filmato.h"
+#include "platform/gestore_finestre.h"
+#include "tests/support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+class FinestreBlocchiTest : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        CaricaTestiCondivisi();
+        TitoloStampaLU = QStringLiteral("Lunghi e unità fino a 99");
+        TitoloConCambio = QStringLiteral("con cambio");
+        GestoreFinestre::istanza().impostaMassimizza(false);
+        ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
+        ImpostaAttesaProva([this](double secondi) {
+            attese << secondi;
+            if (duranteAttesa)
+                duranteAttesa(secondi);
+        });
+    }
+    void TearDown() override
+    {
+        ImpostaAttesaProva({});
+        ImpostaRegistroSuoni({});
+        GestoreFinestre::istanza().scaricaTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StatoPulito::TearDown();
+    }
+
+    template <class F> F *Apri(const QString &nome, int tipo)
+    {
+        TipoEsercizio = int16_t(tipo);
+        auto *f = qobject_cast<F *>(CreaFinestra(nome));
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return nullptr;
+        GestoreFinestre::istanza().mostra(f);
+        // The movies are stepped by the tests, not by the clock.
+        f->ShockwaveFlash1()->impostaTimerAttivo(false);
+        f->ShockwaveFlash2()->impostaTimerAttivo(false);
+        f->ShockwaveFlash3()->impostaTimerAttivo(false);
+        return f;
+    }
+
+    static void Clic(QWidget *w)
+    {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+
+    // The blocks of a number, clicked into the addend being built.
+    static void Costruisci(FinestraBlocchiMouse *f, int n)
+    {
+        for (int i = 0; i < n / 100; ++i)
+            Clic(f->PulsanteH());
+        for (int i = 0; i < n / 10 % 10; ++i)
+            Clic(f->PulsanteDa());
+        for (int i = 0; i < n % 10; ++i)
+            Clic(f->PulsanteU());
+    }
+
+    // Plays the union movie to the end of its animation (its command is raised).
+    static void FinoAllaFine(ShockwaveFlash *sw, int fotogrammi = 1000)
+    {
+        FilmatoNativo *m = sw->filmato();
+        for (int i = 0; i < fotogrammi && m->inRiproduzione(); ++i)
+            m->avanza();
+    }
+
+    // The clips of a kind shown by a movie.
+    static int Mostrati(ShockwaveFlash *sw, const QString &prefisso, int fino = 19)
+    {
+        int n = 0;
+        auto *m = qobject_cast<FilmatoBlocchi *>(sw->filmato());
+        for (int i = 1; i <= fino; ++i)
+            if (m->haClip(prefisso + QString::number(i)) && m->visibile(prefisso + QString::number(i)))
+                ++n;
+        return n;
+    }
+    static int Valore(ShockwaveFlash *sw)
+    {
+        return 100 * Mostrati(sw, QStringLiteral("h")) + 10 * Mostrati(sw, QStringLiteral("da")) +
+               Mostrati(sw, QStringLiteral("u"));
+    }
+
+    static void Invio(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+    QStringList suoni;
+    QList<double> attese;
+    std::function<void(double)> duranteAttesa;
+};
+} // namespace
+
+TEST_F(FinestreBlocchiTest, FormLUWholeExerciseWithExchangeUpToARightTotalAndItsLogLine)
+{
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->ImgSi()->isVisible());
+    EXPECT_EQ(f->TestoLog(), QStringLiteral("\r\n     Lunghi e unità fino a 99 - con cambio\r\n\r\n"));
+    const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2(), tot = a1 + a2;
+    ASSERT_EQ(tot, Totale);
+    ASSERT_GE(a1 % 10 + a2 % 10, 10) << "kind 2 always needs the exchange";
+    EXPECT_EQ(f->EtOperazione()->text(), QStringLiteral(" %1 +  %2 = ").arg(a1).arg(a2));
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_TRUE(f->ShockwaveFlash1()->isVisible());
+    EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
+    EXPECT_FALSE(f->TestoInput()->isVisible());
+    EXPECT_EQ(f->Fase(), 1);
+
+    // A wrong first addend counts, then the blocks are emptied and built again.
+    Costruisci(f, a1 % 10 == 9 ? a1 - 1 : a1 + 1);
+    Clic(f->PulsanteConferma());
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_TRUE(f->ImgNo()->isVisible());
+    EXPECT_EQ(f->Fase(), 1);
+    Clic(f->PulsanteCestino());
+    EXPECT_EQ(Valore(f->ShockwaveFlash1()), 0);
+    Costruisci(f, a1);
+    EXPECT_EQ(Valore(f->ShockwaveFlash1()), a1);
+    Clic(f->PulsanteConferma());
+    EXPECT_EQ(f->Fase(), 2);
+    EXPECT_TRUE(f->ImgSi()->isVisible());
+    EXPECT_EQ(f->PicturePulsanti()->x(), f->Label2()->x()) << "the panel moves under addend 2";
+    Costruisci(f, a2);
+    EXPECT_EQ(Valore(f->ShockwaveFlash2()), a2);
+    EXPECT_EQ(Valore(f->ShockwaveFlash1()), a1);
+
+    // During the wait before the union the stage is 3 and the panel hidden.
+    duranteAttesa = [&](double s) {
+        if (s == 2.0) {
+            EXPECT_EQ(f->Fase(), 3);
+            EXPECT_FALSE(f->PicturePulsanti()->isVisible());
+            EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
+            f->PulsanteConferma_Click();   // does nothing now
+        }
+    };
+    Clic(f->PulsanteConferma());
+    ASSERT_EQ(attese, (QList<double>{2.0}));
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroEsatti, 0) << "a right addend counts nothing";
+    EXPECT_FALSE(f->ShockwaveFlash1()->isVisible());
+    EXPECT_TRUE(f->ShockwaveFlash3()->isVisible());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot) << "the union shows both addends";
+    ASSERT_TRUE(f->PulsanteCambio()->isVisible());
+    EXPECT_FALSE(f->TestoInput()->isVisible());
+
+    // The exchange: the movie plays during the 4-second wait and its command
+    // completes the exchange; a second click during the wait does nothing.
+    duranteAttesa = [&](double s) {
+        ASSERT_EQ(s, 4.0);
+        EXPECT_FALSE(f->PulsanteCambio()->isVisible());
+        EXPECT_EQ(f->ShockwaveFlash3()->filmato()->fotogramma(), 2);
+        f->PulsanteCambio_Click();
+        FinoAllaFine(f->ShockwaveFlash3());
+    };
+    Clic(f->PulsanteCambio());
+    ASSERT_EQ(attese, (QList<double>{2.0, 4.0}));
+    EXPECT_EQ(f->ShockwaveFlash3()->filmato()->fotogramma(), 1) << "back on its still frame";
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("da")), a1 / 10 + a2 / 10 + 1);
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("u")), a1 % 10 + a2 % 10 - 10);
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    ASSERT_TRUE(f->TestoInput()->isVisible());
+    EXPECT_TRUE(f->TestoInput()->hasFocus() || QApplication::focusWidget() == f->TestoInput());
+
+    // Letters do not get in; a wrong total counts and stays in the box.
+    QTest::keyClicks(f->TestoInput(), QStringLiteral("x1y"));
+    EXPECT_EQ(f->TestoInput()->text(), QStringLiteral("1"));
+    Invio(f->TestoInput());
+    EXPECT_EQ(NumeroErrati, tot == 1 ? 1 : 2);
+    EXPECT_EQ(f->TestoInput()->text(), QStringLiteral("1"));
+    f->TestoInput()->clear();
+    QTest::keyClicks(f->TestoInput(), QString::number(tot) + QStringLiteral("9"));
+    EXPECT_EQ(f->TestoInput()->text(), QString::number(tot)) << "at most two digits";
+    Invio(f->TestoInput());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_TRUE(f->ImgSi()->isVisible());
+    EXPECT_FALSE(f->ImgNo()->isVisible());
+    EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_TRUE(f->TestoInput()->isReadOnly());
+    const QString riga = QStringLiteral(" %1 +  %2 =  %3").arg(a1).arg(a2).arg(tot);
+    EXPECT_EQ(f->EtOperazione()->text(), riga);
+    EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n")));
+    EXPECT_EQ(f->EtichettaEsatti()->text(), TestoEsatti + QStringLiteral("  1"));
+    EXPECT_EQ(suoni, (QStringList{"no", "si", "si", "no", "si"}));
+
+    // Locked: a further Enter counts nothing and writes no second line.
+    Invio(f->TestoInput());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(f->TestoLog().count(riga), 1);
+
+    // "avanti": a new addition, every clip hidden, the tick still shown.
+    Clic(f->PulsanteAvanti());
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_FALSE(f->TestoInput()->isVisible());
+    EXPECT_TRUE(f->TestoInput()->text().isEmpty());
+    EXPECT_TRUE(f->ImgSi()->isVisible());
+}
+
+TEST_F(FinestreBlocchiTest, FormHLUTwoExchangesThenAThreeDigitTotal)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 5);
+    ASSERT_TRUE(f);
+    const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2(), tot = a1 + a2;
+    Costruisci(f, a1);
+    EXPECT_EQ(Valore(f->ShockwaveFlash1()), a1);
+    Clic(f->PulsanteConferma());
+    Costruisci(f, a2);
+    Clic(f->PulsanteConferma());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    const int u = a1 % 10 + a2 % 10, l = a1 / 10 % 10 + a2 / 10 % 10, h = a1 / 100 + a2 / 100;
+    ASSERT_TRUE(f->PulsanteCambioUDa()->isVisible());
+    EXPECT_FALSE(f->PulsanteCambioDaH()->isVisible());
+    duranteAttesa = [&](double) {
+        EXPECT_FALSE(f->PulsanteCambioUDa()->isVisible());
+        EXPECT_FALSE(f->PulsanteCambioDaH()->isVisible());
+        f->PulsanteCambioDaH_Click();   // not on offer: nothing
+        FinoAllaFine(f->ShockwaveFlash3());
+    };
+    Clic(f->PulsanteCambioUDa());
+    EXPECT_EQ(f->ShockwaveFlash3()->filmato()->fotogramma(), FilmatiBlocchi::FineCambioUnita);
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("u")), u - 10);
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("da")), l + 1);
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    ASSERT_TRUE(f->PulsanteCambioDaH()->isVisible()) << "ten or more longs now";
+    EXPECT_FALSE(f->TestoInput()->isVisible());
+    Clic(f->PulsanteCambioDaH());
+    EXPECT_EQ(f->ShockwaveFlash3()->filmato()->fotogramma(), FilmatiBlocchi::FineCambioLunghi);
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("da")), l + 1 - 10);
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("h")), h + 1);
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    ASSERT_TRUE(f->TestoInput()->isVisible());
+    EXPECT_EQ(attese, (QList<double>{2.0, 4.0, 4.0}));
+    QTest::keyClicks(f->TestoInput(), QString::number(tot) + QStringLiteral("1"));
+    EXPECT_EQ(f->TestoInput()->text(), QString::number(tot)) << "at most three digits";
+    Invio(f->TestoInput());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral(" %1 +  %2 =  %3\r\n").arg(a1).arg(a2).arg(tot)));
+}
+
+TEST_F(FinestreBlocchiTest, EsciDuringTheWaitBeforeTheUnionLeavesCleanly)
+{
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 3);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    duranteAttesa = [&](double) { f->mnuEsci_Click(); };
+    Clic(f->PulsanteConferma());
+    // The pending step ended without showing the union or touching the menu.
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->scaricata());
+    // (The window itself is hidden: what counts is what its code showed.)
+    EXPECT_TRUE(f->ShockwaveFlash3()->isHidden());
+    EXPECT_FALSE(f->ShockwaveFlash1()->isHidden());
+    EXPECT_TRUE(f->PulsanteCambio()->isHidden());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
+    Form *menu = GestoreFinestre::istanza().attiva();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("FormMenuPLU"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), menu);
+}
+
+TEST_F(FinestreBlocchiTest, EsciDuringAnExchangeAnimationLeavesCleanly)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 2);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    ASSERT_TRUE(f->PulsanteCambioUDa()->isVisible());
+    QPointer<ShockwaveFlash> unione = f->ShockwaveFlash3();
+    duranteAttesa = [&](double) {
+        FilmatoNativo *m = unione->filmato();
+        for (int i = 0; i < 10; ++i)
+            m->avanza();
+        f->mnuEsci_Click();
+        // The animation goes on until the window is gone; its command must not
+        // touch the window on its way out.
+        FinoAllaFine(unione);
+    };
+    Clic(f->PulsanteCambioUDa());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->scaricata());
+    EXPECT_FALSE(f->modello().cambioCompletato());
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("u")),
+              f->modello().Unita1() + f->modello().Unita2()) << "the command changed nothing";
+    EXPECT_TRUE(f->TestoInput()->isHidden());
+    EXPECT_TRUE(f->PulsanteCambioDaH()->isHidden());
+    EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), QStringLiteral("FormMenuPLU"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(unione);
+}
+
+TEST_F(FinestreBlocchiTest, EsciForRealDuringTheWaitWithTheClockRunning)
+{
+    // The real wait (no hook): "Esci" comes from a timer while the window waits.
+    ImpostaAttesaProva({});
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
+    ASSERT_TRUE(f);
+    f->ShockwaveFlash3()->impostaTimerAttivo(true);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    QTimer::singleShot(100, f, [&] { f->mnuEsci_Click(); });
+    Clic(f->PulsanteConferma());
+    // The window was destroyed during its own wait, the step ended there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), QStringLiteral("FormMenuPLU"));
+}
+
+TEST_F(FinestreBlocchiTest, ClosingTheLogPanelDuringAWaitLetsTheExerciseGoOn)
+{
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    duranteAttesa = [&](double) {
+        f->mnuStampa_Click();
+        EXPECT_TRUE(f->pannelloStampaAperto());
+        f->CommandChiudi_Click();
+    };
+    Clic(f->PulsanteConferma());
+    EXPECT_FALSE(f->pannelloStampaAperto());
+    EXPECT_TRUE(f->ShockwaveFlash3()->isVisible());
+    EXPECT_TRUE(f->PulsanteCambio()->isVisible());
+    // And during the exchange: the panel over the window, closed again, the
+    // exchange ends as it should.
+    duranteAttesa = [&](double) {
+        f->mnuStampa_Click();
+        FinoAllaFine(f->ShockwaveFlash3());
+        f->CommandChiudi_Click();
+    };
+    Clic(f->PulsanteCambio());
+    EXPECT_TRUE(f->TestoInput()->isVisible());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), f->modello().Totale());
+}
+
+TEST_F(FinestreBlocchiTest, ANewExerciseHidesEveryExchangeButton)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 3);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    ASSERT_TRUE(f->PulsanteCambioDaH()->isVisible()) << "kind 3: longs only";
+    // The window is activated again while the exchange is on offer.
+    f->Form_Activate();
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_FALSE(f->PulsanteCambioDaH()->isVisible());
+    EXPECT_FALSE(f->PulsanteCambioUDa()->isVisible());
+    f->PulsanteCambioDaH_Click();
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(attese.count(4.0), 0);
+}
+
+TEST_F(FinestreBlocchiTest, ALateOrRepeatedMovieCommandChangesNoOtherUnion)
+{
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    // The movie does not finish in the 4 seconds: the window completes the
+    // exchange itself.
+    duranteAttesa = [&](double) {
+        FilmatoNativo *m = f->ShockwaveFlash3()->filmato();
+        for (int i = 0; i < 5; ++i)
+            m->avanza();
+    };
+    Clic(f->PulsanteCambio());
+    const int tot = f->modello().Totale();
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    EXPECT_TRUE(f->TestoInput()->isVisible());
+    EXPECT_EQ(f->ShockwaveFlash3()->filmato()->fotogramma(), 1);
+    EXPECT_FALSE(f->ShockwaveFlash3()->filmato()->inRiproduzione());
+    // The late command, repeated: nothing changes.
+    emit f->ShockwaveFlash3()->FSCommand(QStringLiteral("FSCommand"), QStringLiteral("cambio"));
+    emit f->ShockwaveFlash3()->FSCommand(QStringLiteral("FSCommand"), QStringLiteral("cambio"));
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), tot);
+    // Next exercise: its union is not touched by a stray command either.
+    QTest::keyClicks(f->TestoInput(), QString::number(tot));
+    Invio(f->TestoInput());
+    Clic(f->PulsanteAvanti());
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    const int u = f->modello().Unita1() + f->modello().Unita2();
+    emit f->ShockwaveFlash3()->FSCommand(QStringLiteral("FSCommand"), QStringLiteral("cambio"));
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash3(), QStringLiteral("u")), u) << "no exchange under way";
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), f->modello().Totale());
+}
+
+TEST_F(FinestreBlocchiTest, APasteIsFilteredLikeTypingAndAHeldEnterCountsOnce)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 1);
+    ASSERT_TRUE(f);
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    CasellaTotale *box = f->TestoInput();
+    ASSERT_TRUE(box->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("a1 b2-c3d4"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("123")) << "digits only, at most three";
+    box->clear();
+    QApplication::clipboard()->setText(QStringLiteral("x9"));
+    box->incolla();
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+    // Text set by any other way keeps only digits too.
+    box->setText(QStringLiteral("4z"));
+    EXPECT_EQ(box->text(), QStringLiteral("4"));
+
+    // A held Enter: one press, repeats, one release: one answer.
+    box->setText(QString::number(f->modello().Totale() + 1));
+    QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &premi);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(box, &r);
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(box, &p);
+    }
+    QKeyEvent rilascia(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &rilascia);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(suoni.count(QStringLiteral("no")), 1);
+    // A release without its press in the box counts nothing.
+    QKeyEvent sola(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &sola);
+    EXPECT_EQ(NumeroErrati, 1);
+    // Enter on a blank box counts nothing.
+    box->clear();
+    Invio(box);
+    EXPECT_EQ(NumeroErrati, 1);
+}
+
+TEST_F(FinestreBlocchiTest, TheWindowsAreRegisteredForTheBlockMenu)
+{
+    EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormLU")));
+    EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormHLU")));
+    // The block buttons have the colours of the blocks; the tenth click of a
+    // kind changes nothing.
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 1);
+    ASSERT_TRUE(f);
+    for (int i = 0; i < 10; ++i)
+        Clic(f->PulsanteDa());
+    EXPECT_EQ(Mostrati(f->ShockwaveFlash1(), QStringLiteral("da")), 9);
+    EXPECT_EQ(f->modello().Lunghi1(), 9);
+    // The heading of a kind out of range leaves the log as it was.
+    const QString log = f->TestoLog();
+    TipoEsercizio = 7;
+    f->Form_Activate();
+    EXPECT_EQ(f->TestoLog(), log);
+    EXPECT_EQ(f->Fase(), 1);
+}
+
+TEST_F(FinestreBlocchiTest, ANewExerciseDuringAWaitIsNotTouchedByTheStepThatWasWaiting)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 5);
+    ASSERT_TRUE(f);
+    // During the wait before the union the window is activated again: a new
+    // exercise starts, and the union of the old one must not appear on it.
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    duranteAttesa = [&](double) {
+        f->Form_Activate();
+        f->ShockwaveFlash3()->impostaTimerAttivo(false);
+    };
+    Clic(f->PulsanteConferma());
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_TRUE(f->ShockwaveFlash3()->isHidden());
+    EXPECT_TRUE(f->ShockwaveFlash1()->isVisible());
+    EXPECT_TRUE(f->PulsanteCambioUDa()->isHidden());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
+    EXPECT_TRUE(f->PicturePulsanti()->isVisible());
+
+    // The same during an exchange: the old exchange's end and the old movie's
+    // command leave the new exercise alone.
+    duranteAttesa = nullptr;
+    Costruisci(f, f->modello().Addendo1());
+    Clic(f->PulsanteConferma());
+    Costruisci(f, f->modello().Addendo2());
+    Clic(f->PulsanteConferma());
+    ASSERT_TRUE(f->PulsanteCambioUDa()->isVisible());
+    QPointer<FilmatoNativo> vecchio = f->ShockwaveFlash3()->filmato();
+    duranteAttesa = [&](double) {
+        vecchio->avanza();
+        f->Form_Activate();
+        f->ShockwaveFlash3()->impostaTimerAttivo(false);
+        // The replaced movie plays on until it is deleted: its command reaches nobody.
+        if (vecchio)
+            FinoAllaFine(f->ShockwaveFlash3());
+        while (vecchio && vecchio->inRiproduzione())
+            vecchio->avanza();
+    };
+    Clic(f->PulsanteCambioUDa());
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_TRUE(f->TestoInput()->isHidden());
+    EXPECT_TRUE(f->PulsanteCambioDaH()->isHidden());
+    EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
+    EXPECT_EQ(Valore(f->ShockwaveFlash1()), 0);
+    EXPECT_EQ(NumeroErrati + NumeroEsatti, 0);
+}

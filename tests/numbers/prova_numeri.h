@@ -1,0 +1,73 @@
+#pragma once
+// What the number and hundred-square window tests share: a clean shared
+// state with the texts the windows write, the feedback sounds caught by name,
+// windows opened through the registry and the window manager as their menus
+// open them, and a scripted random source for questions chosen in advance.
+#include "frame/casuale.h"
+#include "frame/registro_finestre.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
+#include "platform/form.h"
+#include "platform/gestore_finestre.h"
+#include "tests/support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+class FinestreNumeriProva : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        GestoreFinestre::istanza().impostaMassimizza(false);
+        ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
+        TestoEsatti = QStringLiteral("Esatte:");
+        TestoErrati = QStringLiteral("Errate:");
+        Spazio = QStringLiteral(" ");
+        SegnoPiu = QStringLiteral(" + ");
+        SegnoUguale = QStringLiteral(" = ");
+        FormatoNumero = QStringLiteral("# ##0");
+        TitoloEsercizio = QStringLiteral("Solo numeri - prova");
+    }
+    void TearDown() override
+    {
+        GestoreFinestre::istanza().scaricaTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GestoreFinestre::istanza().impostaMassimizza(true);
+        ImpostaRegistroSuoni({});
+        StatoPulito::TearDown();
+    }
+
+    // Opens a window by name as a menu does: the kind written first.
+    template <class T> T *apri(const QString &nome, int tipo)
+    {
+        TipoEsercizio = int16_t(tipo);
+        Form *f = CreaFinestra(nome);
+        if (!f)
+            return nullptr;
+        GestoreFinestre::istanza().mostra(f);
+        QApplication::setActiveWindow(f);
+        return qobject_cast<T *>(f);
+    }
+
+    // The random source gives these fractions, in this order, then 0.5.
+    static void copione(std::initializer_list<double> frazioni)
+    {
+        auto coda = std::make_shared<std::deque<double>>(frazioni);
+        ImpostaSorgenteCasuale([coda] {
+            if (coda->empty())
+                return 0.5;
+            const double r = coda->front();
+            coda->pop_front();
+            return r;
+        });
+    }
+    // The fraction that makes R(k) give n.
+    static double per(int n, int k) { return (n + 0.5) / k; }
+
+    QStringList suoni;
+};

@@ -1,0 +1,484 @@
+// The number windows FormNumeriTotale and FormNumeriAddendo driven by keys
+// and clicks as a pupil drives them: the opening, right and wrong answers at
+// every group of levels, a pupil with only a keyboard going on after a wrong
+// answer, the answer box's limits, the log, a new activation, the number
+// menu opening them.
+#include "controls/testo_input_numerico.h"
+#include "exercises/numbers/finestra_numeri_mouse.h"
+#include "exercises/numbers/formnumeriaddendo.h"
+#include "exercises/numbers/formnumeritotale.h"
+#include "frame/menu_esercizi.h"
+#include "prova_numeri.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso {
+    const char *nome;
+    int livello;
+};
+
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome << " " << c.livello; }
+
+// The entry box's text of a confirmed whole value.
+QString Raggruppato(long long n)
+{
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, QLatin1Char(' '));
+    return s;
+}
+
+class FinestraNumeriTest : public FinestreNumeriProva {
+protected:
+    FinestraNumeriMouse *apriNumeri(const char *nome, int livello)
+    {
+        return apri<FinestraNumeriMouse>(QString::fromLatin1(nome), livello);
+    }
+
+    // Keys go where the keyboard focus is, as a pupil's keys do.
+    static void tasti(FinestraNumeriMouse *f, const QString &testo)
+    {
+        for (QChar c : testo) {
+            QWidget *w = f->focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, c.toLatin1());
+        }
+    }
+    static void tasto(FinestraNumeriMouse *f, Qt::Key k)
+    {
+        QWidget *w = f->focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, k);
+    }
+    static void invio(FinestraNumeriMouse *f) { tasto(f, Qt::Key_Return); }
+
+    static bool totale(const FinestraNumeriMouse *f) { return f->tipo() == TipoNumeri::Totale; }
+    // A wrong number that fits the box.
+    static int sbagliato(const FinestraNumeriMouse *f)
+    {
+        const int c = f->NumeroCercato();
+        return c == 0 ? 1 : c - 1;
+    }
+    static int16_t lunghezzaAttesa(const FinestraNumeriMouse *f, int livello)
+    {
+        if (!totale(f) || livello <= 9)
+            return 2;
+        return livello <= 18 ? 3 : 5;
+    }
+};
+
+class FinestraNumeriLivelli : public FinestraNumeriTest, public testing::WithParamInterface<Caso> {};
+
+// Loading and activation: counters as found, the smiling face, the log
+// heading, the answer box placed over its placeholder with its font size
+// and the level's length, empty and focused, the question shown.
+TEST_P(FinestraNumeriLivelli, Apertura)
+{
+    NumeroEsatti = 3;   // the menu sets them to 0; the window shows what it finds
+    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  3");
+    EXPECT_EQ(f->EtichettaErrati()->text(), "Errate:  0");
+    EXPECT_FALSE(f->ImgSi()->isHidden());
+    EXPECT_TRUE(f->ImgNo()->isHidden());
+    EXPECT_EQ(f->TestoLog(), "\r\nSolo numeri - prova\r\n\r\n");
+    EXPECT_TRUE(f->PulsanteAvanti()->isVisible());
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+
+    TestoInputNumerico *box = f->TestoInput();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(f->TestoInputInvisibile()->isHidden());
+    EXPECT_EQ(box->geometry(), f->TestoInputInvisibile()->geometry());
+    // The font size is the placeholder's as the resizer left it: 36 or 20
+    // points when the client area has its designed size.
+    EXPECT_EQ(box->DimensioneTesto(), f->DimensioneSegnaposto());
+    const QSize scarto = f->dimensioneProgetto() - f->cliente()->size();
+    f->resize(f->size() + scarto);
+    ASSERT_EQ(f->cliente()->size(), f->dimensioneProgetto());
+    EXPECT_EQ(box->DimensioneTesto(), totale(f) ? 36 : 20);
+    EXPECT_EQ(box->geometry(), f->TestoInputInvisibile()->geometry());
+    EXPECT_EQ(box->MaxLength(), lunghezzaAttesa(f, GetParam().livello));
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_FALSE(box->VistaOutput());
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(f->focusWidget(), box->CasellaInput());
+
+    EXPECT_EQ(f->NumeroCercato(), totale(f) ? Totale : Addendo2);
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+    EXPECT_EQ(f->EtOperazione()->text().contains("____"), !totale(f));
+}
+
+// A right answer typed and confirmed with Enter; then the solved addition
+// takes nothing more, and Enter on "avanti" starts the next one.
+TEST_P(FinestraNumeriLivelli, RispostaGiusta)
+{
+    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    ASSERT_NE(f, nullptr);
+    for (int giro = 0; giro < 3; ++giro) {
+        SCOPED_TRACE(giro);
+        const int cercato = f->NumeroCercato();
+        const QString domanda = f->EtOperazione()->text();
+        const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().OperazioneCompleta();
+        tasti(f, QString::number(cercato));
+        EXPECT_TRUE(suoni.isEmpty());   // typing is not answering
+        invio(f);
+        EXPECT_EQ(NumeroEsatti, giro + 1);
+        EXPECT_EQ(NumeroErrati, 0);
+        EXPECT_EQ(suoni, QStringList{"si"});
+        EXPECT_EQ(f->EtichettaEsatti()->text(), QString("Esatte:  %1").arg(giro + 1));
+        EXPECT_FALSE(f->ImgSi()->isHidden());
+        EXPECT_TRUE(f->ImgNo()->isHidden());
+        EXPECT_EQ(f->EtOperazione()->text(), completa);
+        EXPECT_TRUE(f->TestoLog().endsWith(completa + "\r\n"));
+        EXPECT_EQ(f->TestoLog().count("\r\n"), 3 + giro + 1);
+        EXPECT_FALSE(f->TestoInput()->Enabled());
+        EXPECT_TRUE(f->TestoInput()->VistaOutput());
+        EXPECT_EQ(f->TestoInput()->CasellaOutput()->text(), Raggruppato(cercato));
+        EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
+        EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
+
+        // The solved addition cannot be counted twice: Enter and digits in
+        // the box, a click or keys on the shown value do nothing.
+        const QString log = f->TestoLog();
+        QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
+        QTest::mouseClick(f->TestoInput()->CasellaOutput(), Qt::LeftButton);
+        QTest::keyClick(f->TestoInput()->CasellaOutput(), Qt::Key_5);
+        QTest::keyClick(f->TestoInput()->CasellaOutput(), Qt::Key_Return);
+        f->TestoInput()->TerminaInserimento();
+        EXPECT_TRUE(f->TestoInput()->VistaOutput());
+        EXPECT_EQ(NumeroEsatti, giro + 1);
+        EXPECT_EQ(NumeroErrati, 0);
+        EXPECT_EQ(f->TestoLog(), log);
+        suoni.clear();
+
+        // Enter on "avanti": the next addition, the box open and focused; the
+        // release of that Enter, reaching the box, confirms nothing.
+        f->PulsanteAvanti()->setFocus();
+        QTest::keyPress(f->PulsanteAvanti(), Qt::Key_Return);
+        EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+        EXPECT_TRUE(f->TestoInput()->Enabled());
+        EXPECT_FALSE(f->TestoInput()->VistaOutput());
+        EXPECT_EQ(f->TestoInput()->Text(), "");
+        EXPECT_EQ(f->focusWidget(), f->TestoInput()->CasellaInput());
+        EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+        QTest::keyRelease(f->TestoInput()->CasellaInput(), Qt::Key_Return);
+        EXPECT_TRUE(suoni.isEmpty());
+        // The face of the last answer stays.
+        EXPECT_FALSE(f->ImgSi()->isHidden());
+    }
+}
+
+// A wrong answer with only the keyboard: the value stays shown and keeps
+// the focus; Enter goes back to typing without counting, Enter again counts
+// again; a digit goes back to typing and replaces the wrong number; the
+// right number then counts.
+TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
+{
+    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    ASSERT_NE(f, nullptr);
+    const int cercato = f->NumeroCercato();
+    const QString domanda = f->EtOperazione()->text();
+    const int errato = sbagliato(f);
+    tasti(f, QString::number(errato));
+    invio(f);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroEsatti, 0);
+    EXPECT_EQ(f->EtichettaErrati()->text(), "Errate:  1");
+    EXPECT_TRUE(f->ImgSi()->isHidden());
+    EXPECT_FALSE(f->ImgNo()->isHidden());
+    EXPECT_EQ(suoni, QStringList{"no"});
+    EXPECT_TRUE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->CasellaOutput()->text(), Raggruppato(errato));
+    EXPECT_EQ(f->EtOperazione()->text(), domanda);
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_EQ(f->TestoLog().count("\r\n"), 3);   // the heading alone
+    // The keyboard is not left behind.
+    ASSERT_EQ(f->focusWidget(), f->TestoInput()->CasellaOutput());
+
+    // Enter: back to typing with the typed text, nothing counted.
+    invio(f);
+    EXPECT_FALSE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->Text(), QString::number(errato));
+    EXPECT_EQ(f->focusWidget(), f->TestoInput()->CasellaInput());
+    EXPECT_EQ(NumeroErrati, 1);
+    // Enter again: the same number confirmed again, counted again.
+    invio(f);
+    EXPECT_EQ(NumeroErrati, 2);
+    EXPECT_EQ(suoni, (QStringList{"no", "no"}));
+    ASSERT_EQ(f->focusWidget(), f->TestoInput()->CasellaOutput());
+
+    // Digits: back to typing, the wrong number replaced.
+    tasti(f, QString::number(cercato));
+    EXPECT_FALSE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->Text(), QString::number(cercato));
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 2);
+    EXPECT_FALSE(f->ImgSi()->isHidden());
+    EXPECT_TRUE(f->ImgNo()->isHidden());
+    EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
+
+    // Backspace after another wrong answer clears the box.
+    QTest::keyClick(f->PulsanteAvanti(), Qt::Key_Space);
+    tasti(f, QString::number(sbagliato(f)));
+    invio(f);
+    EXPECT_EQ(NumeroErrati, 3);
+    tasto(f, Qt::Key_Backspace);
+    EXPECT_FALSE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->Text(), "");
+    tasti(f, QString::number(f->NumeroCercato()));
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 2);
+}
+
+// After a wrong answer a click on the shown value goes back to typing with
+// the typed text; confirmed unchanged it counts again, corrected it is right.
+TEST_P(FinestraNumeriLivelli, ClicSulValoreSbagliato)
+{
+    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    ASSERT_NE(f, nullptr);
+    const QString errato = QString::number(sbagliato(f));
+    tasti(f, errato);
+    invio(f);
+    QTest::mouseClick(f->TestoInput()->CasellaOutput(), Qt::LeftButton);
+    EXPECT_FALSE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->Text(), errato);
+    QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
+    EXPECT_EQ(NumeroErrati, 2);
+    QTest::mouseClick(f->TestoInput()->CasellaOutput(), Qt::LeftButton);
+    QLineEdit *input = f->TestoInput()->CasellaInput();
+    input->end(false);
+    for (int i = 0; i < errato.size(); ++i)
+        QTest::keyClick(input, Qt::Key_Backspace);
+    QTest::keyClicks(input, QString::number(f->NumeroCercato()));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 2);
+}
+
+// Enter on an empty box counts nothing; the box takes the level's length.
+TEST_P(FinestraNumeriLivelli, CasellaVuotaELunghezza)
+{
+    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    ASSERT_NE(f, nullptr);
+    invio(f);
+    EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+    EXPECT_TRUE(suoni.isEmpty());
+    EXPECT_FALSE(f->TestoInput()->VistaOutput());
+    const int n = lunghezzaAttesa(f, GetParam().livello);
+    tasti(f, QStringLiteral("1234567").left(n + 1));
+    EXPECT_EQ(f->TestoInput()->Text(), QStringLiteral("1234567").left(n));
+    // Letters and signs are not typed.
+    tasto(f, Qt::Key_Backspace);
+    tasti(f, QStringLiteral("a-+ "));
+    EXPECT_EQ(f->TestoInput()->Text(), QStringLiteral("1234567").left(n - 1));
+}
+
+const Caso kCasi[] = {
+    {"FormNumeriTotale", 1},  {"FormNumeriTotale", 2},  {"FormNumeriTotale", 4},  {"FormNumeriTotale", 5},
+    {"FormNumeriTotale", 9},  {"FormNumeriTotale", 10}, {"FormNumeriTotale", 14}, {"FormNumeriTotale", 18},
+    {"FormNumeriTotale", 19}, {"FormNumeriTotale", 22}, {"FormNumeriTotale", 27}, {"FormNumeriAddendo", 1},
+    {"FormNumeriAddendo", 2}, {"FormNumeriAddendo", 3}, {"FormNumeriAddendo", 4},
+};
+INSTANTIATE_TEST_SUITE_P(Livelli, FinestraNumeriLivelli, testing::ValuesIn(kCasi));
+
+// The additions of the examples, drawn by a scripted source.
+TEST_F(FinestraNumeriTest, EsempiScritti)
+{
+    // Total level 2: R(11) twice, 7 and 5.
+    copione({per(7, 11), per(5, 11)});
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EtOperazione()->text(), " 7 +  5 = ");
+    tasti(f, "12");
+    invio(f);
+    EXPECT_EQ(f->EtOperazione()->text(), " 7 +  5 =  12");
+    EXPECT_EQ(f->TestoLog(), "\r\nSolo numeri - prova\r\n\r\n 7 +  5 =  12\r\n");
+    GestoreFinestre::istanza().scaricaTutte();
+    NumeroEsatti = 0;
+
+    // 0 + 0: 0 is the right answer.
+    copione({0.0, 0.0});
+    f = apriNumeri("FormNumeriTotale", 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EtOperazione()->text(), " 0 +  0 = ");
+    tasti(f, "0");
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(f->EtOperazione()->text(), " 0 +  0 =  0");
+    GestoreFinestre::istanza().scaricaTutte();
+    NumeroEsatti = 0;
+
+    // Addend level 3: 10 + 0 = 10, the sought addend 0.
+    copione({0.0});
+    f = apriNumeri("FormNumeriAddendo", 3);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EtOperazione()->text(), " 10 + ____ =  10");
+    tasti(f, "0");
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(f->EtOperazione()->text(), " 10 +  0 =  10");
+    GestoreFinestre::istanza().scaricaTutte();
+
+    // Addend level 2 (total first, R(10) + 1 then R(total)): 7 + 5 = 12 is
+    // beyond it; 3 + 4 = 7 instead, and its completed operation.
+    copione({per(6, 10), per(3, 7)});
+    f = apriNumeri("FormNumeriAddendo", 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EtOperazione()->text(), " 3 + ____ =  7");
+    tasti(f, "4");
+    invio(f);
+    EXPECT_EQ(f->EtOperazione()->text(), " 3 +  4 =  7");
+}
+
+// A leading zero: 0 and the total typed within the five places of the
+// levels within 9 999 is right, and the operation shows the value.
+TEST_F(FinestraNumeriTest, ZeroIniziale)
+{
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 19);
+    ASSERT_NE(f, nullptr);
+    const int t = Totale;
+    tasti(f, "0" + QString::number(t));
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda() + " " + Raggruppato(t));
+}
+
+// The log panel opens over the whole window and closes again; the addition
+// stays. "Azzera conteggio" resets the captions and leaves the log.
+TEST_F(FinestraNumeriTest, PannelloEAzzera)
+{
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 5);
+    ASSERT_NE(f, nullptr);
+    tasti(f, QString::number(f->NumeroCercato()));
+    invio(f);
+    const QString log = f->TestoLog();
+    const QString operazione = f->EtOperazione()->text();
+    f->mnuStampa()->trigger();
+    EXPECT_TRUE(f->pannelloStampaAperto());
+    EXPECT_EQ(f->PictureStampa()->geometry(), QRect(0, 0, f->width(), f->height()));
+    f->MenuAzzera()->trigger();
+    EXPECT_EQ(NumeroEsatti, 0);
+    EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  0");
+    EXPECT_EQ(f->TestoLog(), log);
+    QTest::mouseClick(f->CommandChiudi(), Qt::LeftButton);
+    EXPECT_FALSE(f->pannelloStampaAperto());
+    EXPECT_EQ(f->EtOperazione()->text(), operazione);
+    EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
+}
+
+// A new activation (another window of the program closed in front of it)
+// empties the log down to its heading and draws a new addition, solved or not.
+TEST_F(FinestraNumeriTest, NuovaAttivazione)
+{
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
+    ASSERT_NE(f, nullptr);
+    tasti(f, QString::number(f->NumeroCercato()));
+    invio(f);
+    ASSERT_EQ(f->TestoLog().count("\r\n"), 4);
+    auto *davanti = new Form(QStringLiteral("FormDavanti"), 3000, 2000);
+    GestoreFinestre::istanza().mostra(davanti);
+    GestoreFinestre::istanza().scarica(davanti);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
+    EXPECT_EQ(f->TestoLog(), "\r\nSolo numeri - prova\r\n\r\n");
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_TRUE(f->TestoInput()->Enabled());
+    EXPECT_EQ(f->TestoInput()->Text(), "");
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+    EXPECT_EQ(NumeroEsatti, 1);
+}
+
+// Two clicks on "avanti": the second, already queued, runs while the first
+// dispatches events; the addition shown is the one checked.
+TEST_F(FinestraNumeriTest, DoppioClicSuAvanti)
+{
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 10);
+    ASSERT_NE(f, nullptr);
+    tasti(f, QString::number(f->NumeroCercato()));
+    invio(f);
+    QPushButton *avanti = f->PulsanteAvanti();
+    const QPointF centro = QRectF(avanti->rect()).center();
+    const QPointF globale = avanti->mapToGlobal(centro);
+    QCoreApplication::postEvent(avanti, new QMouseEvent(QEvent::MouseButtonPress, centro, globale, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(avanti, new QMouseEvent(QEvent::MouseButtonRelease, centro, globale,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mouseClick(avanti, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(avanti->isEnabled());
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+    EXPECT_EQ(f->NumeroCercato(), Totale);
+    tasti(f, QString::number(Totale));
+    invio(f);
+    EXPECT_EQ(NumeroEsatti, 2);
+    EXPECT_EQ(NumeroErrati, 0);
+}
+
+// The number menu opens the windows of the mouse mode with the level and
+// the title; "Esci" goes back to it.
+TEST_F(FinestraNumeriTest, DalMenuNumeri)
+{
+    struct Voce {
+        const char *pulsante;
+        int indice;
+        const char *finestra;
+        const char *fineTitolo;
+        int16_t lunghezza;
+    };
+    const Voce voci[] = {
+        {"Command1", 12, "FormNumeriTotale", " cambio alle decine", 3},
+        {"Command1", 27, "FormNumeriTotale", "aggiungi solo migliaia", 5},
+        {"Command2", 1, "FormNumeriAddendo", "componi il 10", 2},
+    };
+    ModalitaInput = InputMouse;
+    for (const Voce &v : voci) {
+        SCOPED_TRACE(v.finestra);
+        NumeroEsatti = 4;
+        Form *menu = CreaFinestra(QStringLiteral("FormMenuNumeri"));
+        ASSERT_NE(menu, nullptr);
+        GestoreFinestre::istanza().mostra(menu);
+        EXPECT_EQ(NumeroEsatti, 0);
+        auto *b = menu->ctl<QPushButton>(QString::fromLatin1(v.pulsante), v.indice);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        auto *f = qobject_cast<FinestraNumeriMouse *>(GestoreFinestre::istanza().attiva());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->objectName(), v.finestra);
+        EXPECT_EQ(TipoEsercizio, v.indice);
+        EXPECT_TRUE(TitoloEsercizio.endsWith(QString::fromUtf8(v.fineTitolo)));
+        EXPECT_EQ(f->TestoLog(), "\r\n" + TitoloEsercizio + "\r\n\r\n");
+        EXPECT_EQ(f->TestoInput()->MaxLength(), v.lunghezza);
+        EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  0");
+        f->mnuEsci()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
+        EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuNumeri");
+        GestoreFinestre::istanza().scaricaTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The window's texts come from its section of the language file.
+TEST_F(FinestraNumeriTest, TestiDellaLingua)
+{
+    scriviFile(QStringLiteral("English.lng"),
+               QByteArray("[FormNumeriTotale]\nMenuAzzera.Caption=&Reset counts\nmnuEsci.Caption=&Exit\n"
+                          "PulsanteAvanti.Caption=&next\n"));
+    LinguaCorrente = QStringLiteral("English");
+    FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->MenuAzzera()->text(), "&Reset counts");
+    EXPECT_EQ(f->mnuEsci()->text(), "&Exit");
+    EXPECT_EQ(f->PulsanteAvanti()->text(), "&next");
+    EXPECT_EQ(f->mnuStampa()->text(), "&Stampa");
+}
+
+} // namespace
