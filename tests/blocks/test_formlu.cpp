@@ -542,3 +542,28 @@ TEST_F(FinestreBlocchiTest, ANewExerciseDuringAWaitIsNotTouchedByTheStepThatWasW
     EXPECT_EQ(Valore(f->ShockwaveFlash1()), 0);
     EXPECT_EQ(NumeroErrati + NumeroEsatti, 0);
 }
+
+TEST_F(FinestreBlocchiTest, TheBlockMenuOpensTheMouseWindowsAndEsciGoesBack)
+{
+    ModalitaInput = InputMouse;
+    Form *menu = CreaFinestra(QStringLiteral("FormMenuPLU"));
+    ASSERT_NE(menu, nullptr);
+    GestoreFinestre::istanza().mostra(menu);
+    // "con il cambio", up to 99.
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "Command3_Click"));
+    QPointer<FormLU> lu = qobject_cast<FormLU *>(GestoreFinestre::istanza().attiva());
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(TipoEsercizio, 2);
+    EXPECT_EQ(lu->Fase(), 1);
+    EXPECT_TRUE(lu->ShockwaveFlash1()->isVisible());
+    lu->mnuEsci_Click();
+    menu = GestoreFinestre::istanza().attiva();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("FormMenuPLU"));
+    // "con due cambi", up to 999.
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "Command10_Click"));
+    auto *hlu = qobject_cast<FormHLU *>(GestoreFinestre::istanza().attiva());
+    ASSERT_NE(hlu, nullptr);
+    EXPECT_EQ(TipoEsercizio, 5);
+    EXPECT_TRUE(hlu->PulsanteH()->isVisible());
+}

@@ -13,7 +13,9 @@
 #include "platform/gestore_finestre.h"
 #include "tests/support.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,9 +30,11 @@ protected:
             GTEST_SKIP() << "set CONTARELLO_SCHERMATE to a folder to take the pictures";
         QDir().mkpath(cartellaUscita);
         StatoPulito::SetUp();
+        // The Italian texts, from the language file that lies next to the tests.
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Italiano.lng"),
+                    cartella() + QStringLiteral("/Italiano.lng"));
+        LinguaCorrente = QStringLiteral("Italiano");
         CaricaTestiCondivisi();
-        TitoloStampaLU = QStringLiteral("Lunghi e unità fino a 99");
-        TitoloStampaHLU = QStringLiteral("Piatti, lunghi e unità fino a 999");
         GestoreFinestre::istanza().impostaMassimizza(false);
         ImpostaRegistroSuoni([](const QString &) {});
         ImpostaAttesaProva([this](double s) {

@@ -96,10 +96,12 @@ TEST_F(FormTabellaTest, Apertura)
     // Rows and columns: cell n right of n - 1 and under n - 10.
     for (int n = 0; n < FormTabella::NumeroCelle; ++n) {
         const QRect r = f->Numero(n)->geometry();
-        if (n % 10)
+        if (n % 10) {
             EXPECT_GT(r.x(), f->Numero(n - 1)->geometry().x());
-        if (n >= 10)
+        }
+        if (n >= 10) {
             EXPECT_GT(r.y(), f->Numero(n - 10)->geometry().y());
+        }
         EXPECT_EQ(f->Numero(n)->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(FormTabella::PostoCella(0), QRect(120, 120, 615, 615));
@@ -298,8 +300,9 @@ TEST_F(FormTabellaTest, Puntatore)
         for (QWidget *w : std::initializer_list<QWidget *>{f->Numero(0), f->Numero(57), f->EtichettaNumero(),
                                                           f->PulsanteAvanti(), f->ImgSi()}) {
             EXPECT_EQ(w->testAttribute(Qt::WA_SetCursor), !sistema) << w->objectName().toStdString();
-            if (!sistema)
+            if (!sistema) {
                 EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+            }
         }
         GestoreFinestre::istanza().scaricaTutte();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
