@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -444,18 +445,23 @@ TEST_F(StampaSuCoda, IlRegistroEsceDallaCodaConIMarginiGiusti)
     // Other tests may print on the same queue meanwhile: the log's PDF is the
     // new one with as many lines of ink as the log (heading included).
     QString nuovo;
-    QStringList esaminati;
+    // A file is looked at again whenever it has changed since: under load the
+    // filter can pause long enough mid-file to look finished.
+    QHash<QString, QPair<qint64, QDateTime>> esaminati;
     std::string visti;
     const bool arrivato = QTest::qWaitFor(
         [&] {
             for (const QString &f : cartellaPdf.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)) {
-                if (prima.contains(f) || esaminati.contains(f))
+                if (prima.contains(f))
                     continue;
                 // cups-pdf writes the file, then lets go of it.
                 const QFileInfo info(cartellaPdf.filePath(f));
                 if (info.size() == 0 || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 300)
                     continue;
-                esaminati << f;
+                const QPair<qint64, QDateTime> stato(info.size(), info.lastModified());
+                if (esaminati.value(f) == stato)
+                    continue;
+                esaminati.insert(f, stato);
                 size_t bande = 0;
                 for (const PaginaResa &p : Rendi(info.absoluteFilePath(), dir.filePath(QStringLiteral("resa"))))
                     bande += p.righe.size();
@@ -467,7 +473,7 @@ TEST_F(StampaSuCoda, IlRegistroEsceDallaCodaConIMarginiGiusti)
             }
             return false;
         },
-        30000);
+        60000);
     ASSERT_TRUE(arrivato) << "no PDF with the log's " << righe + 1 << " lines came out of the print queue in "
                           << uscita.toStdString() << "; new files (lines):" << visti;
     // The queue turns the job into PostScript and back, which keeps the
