@@ -2,8 +2,10 @@
 // ready: the window made, loaded (texts from the language file, layout,
 // pointer, icon), shown maximized and activated with its 100 cells painted
 // for the first question, the menu gone, and the pending events (the first
-// paint among them) dispatched. Figures: median and worst of 40 openings, in
-// milliseconds, with and without a language file. Goal: median below 50 ms.
+// paint among them) dispatched. Figures: median, best and worst of 40
+// openings, in milliseconds, with and without a language file, and the
+// median of the time up to the end of the activation (before the first
+// paint). Goal: median below 50 ms.
 #include "exercises/numbers/formtabella.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
@@ -60,6 +62,11 @@ void MisuraApertura(benchmark::State &state, bool conLingua)
         for (int i = 0; i < Aperture; ++i) {
             // The menu, shown and settled, is not part of the figure.
             Form *menu = CreaFinestra(QStringLiteral("FormMenuTabella"));
+            if (!menu || !FinestraRegistrata(QStringLiteral("FormTabella"))) {
+                state.SkipWithError("the hundred square or its menu is missing");
+                delete menu;
+                break;
+            }
             g.mostra(menu);
             QCoreApplication::processEvents();
             auto *pulsante = menu->ctl<QPushButton>(QStringLiteral("Command2"), Tipi[i % 5]);
@@ -82,6 +89,8 @@ void MisuraApertura(benchmark::State &state, bool conLingua)
             g.scaricaTutte();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        if (tempi.empty())
+            break;
         std::sort(tempi.begin(), tempi.end());
         const size_t m = tempi.size() / 2;
         state.counters["mediana_ms"] = tempi.size() % 2 ? tempi[m] : (tempi[m - 1] + tempi[m]) / 2;

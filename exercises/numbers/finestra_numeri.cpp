@@ -157,12 +157,9 @@ int FinestraNumeriCasella::DimensioneSegnaposto() const
 void FinestraNumeriCasella::PosaCasella()
 {
     m_testoInput->setDimensioneTesto(int16_t(DimensioneSegnaposto()));
-    const QRect g = m_segnaposto->geometry();
-    // Top, left, width and height, in this order, as the design places it.
-    m_testoInput->move(m_testoInput->x(), g.y());
-    m_testoInput->move(g.x(), g.y());
-    m_testoInput->resize(g.width(), m_testoInput->height());
-    m_testoInput->resize(g.width(), g.height());
+    // Top, left, width and height of the placeholder, at once: the box runs
+    // its layout pass once for the new size.
+    m_testoInput->setGeometry(m_segnaposto->geometry());
 }
 
 bool FinestraNumeriCasella::PreparaCasella()

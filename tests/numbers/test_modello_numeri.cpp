@@ -173,7 +173,7 @@ TEST_F(ModelloNumeriTest, TestiDegliEsempi)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.completa);
-        // Built from the model's pieces as Domanda and the operations build them.
+        // Built from Formatta and the signs, as Domanda and the operations build them.
         EXPECT_EQ(ModelloNumeri::Formatta(c.a1) + SegnoPiu + ModelloNumeri::Formatta(c.a2) + SegnoUguale,
                   c.domandaTotale);
         EXPECT_EQ(ModelloNumeri::Formatta(c.a1) + ModelloNumeri::SegnapostoAddendo() +
