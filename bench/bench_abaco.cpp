@@ -4,6 +4,7 @@
 // Counters: frames painted per second, processor time of the whole process,
 // the exchange's length and the worst lateness of the steps seen at a frame.
 // Two smaller cases give the cost of one step and of one frame.
+#include "bench/principale_qt.h"
 #include "exercises/abacus/animazione_cambio.h"
 #include "exercises/abacus/filmato_abaco.h"
 #include "exercises/abacus/formabaco.h"
@@ -186,15 +187,4 @@ BENCHMARK(BM_DissolvenzaCambio)
 BENCHMARK(BM_PassoCambio)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FotogrammaAbaco)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return EseguiBenchmarkQt(argc, argv); }

@@ -1,6 +1,7 @@
 // Processor time used by the whole process while a window waits 4 seconds
 // for an animation (goal: under 2% of one core). A second case keeps a 10 ms
 // timer running during the wait, as the scanning keypads' focus keeper does.
+#include "bench/principale_qt.h"
 #include "platform/attendi.h"
 
 #include <QApplication>
@@ -53,15 +54,4 @@ BENCHMARK(BM_Attendi4SecondiConTimer10ms)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return EseguiBenchmarkQt(argc, argv); }

@@ -3,6 +3,7 @@
 // median under 50 ms). The window loads as in the program: maximized, its
 // texts read from the Italian language file. A second measure also includes
 // the first painting of the window.
+#include "bench/principale_qt.h"
 #include "exercises/bars/finestra_barre.h"
 #include "frame/casuale.h"
 #include "frame/lingua.h"
@@ -116,17 +117,7 @@ BENCHMARK(BM_MenuBarre_FormBarre10_Dipinta)->Iterations(40)->UseManualTime()->Un
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallaSostituzioniCaratteri();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    GestoreFinestre::istanza().scaricaTutte();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int esito = EseguiBenchmarkQt(argc, argv);
     ImpostaCartellaProgramma(QString());
-    return 0;
+    return esito;
 }

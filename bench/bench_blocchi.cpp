@@ -4,6 +4,7 @@
 // union takes on a 1920 x 1080 screen and on a 1024 x 768 one, with a full
 // union on the stage (eighteen units, eighteen longs, eight flats), and the
 // real timer runs the animation. A third case times the drawing of one frame.
+#include "bench/principale_qt.h"
 #include "exercises/blocks/filmati_blocchi.h"
 #include "platform/filmato.h"
 
@@ -154,12 +155,5 @@ BENCHMARK(BM_DisegnaFotogramma)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FilmatiBlocchi::Registra();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return EseguiBenchmarkQt(argc, argv, [] { FilmatiBlocchi::Registra(); });
 }

@@ -1,5 +1,6 @@
 // Language lookups: one run-time text from a small and a large language file,
 // and the translation of a window of 100 controls.
+#include "bench/principale_qt.h"
 #include "frame/lingua.h"
 #include "frame/stato.h"
 #include "platform/cartella.h"
@@ -68,10 +69,7 @@ BENCHMARK(BM_MLSLoadFormLanguage)->Arg(4)->Arg(200)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int esito = EseguiBenchmarkQt(argc, argv);
     delete cartella;
-    return 0;
+    return esito;
 }

@@ -1,6 +1,7 @@
 // Time to open an exercise menu: build the window, translate it from the
 // Italian language file, record its layout, show it maximized and activate it
 // (the gradient is painted). Reported as the median of repeated runs, per menu.
+#include "bench/principale_qt.h"
 #include "frame/lingua.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
@@ -44,19 +45,10 @@ BENCHMARK(BM_ApriMenuEsercizi)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallaSostituzioniCaratteri();
-
-    // The language files lie next to the executable, as for the program.
-    LinguaCorrente = QStringLiteral("Italiano");
-    if (MLSGetString(QStringLiteral("0031")).isEmpty())
-        qWarning("Italiano.lng not found: the menus keep their designed texts");
-
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    GestoreFinestre::istanza().scaricaTutte();
-    return 0;
+    return EseguiBenchmarkQt(argc, argv, [] {
+        // The language files lie next to the executable, as for the program.
+        LinguaCorrente = QStringLiteral("Italiano");
+        if (MLSGetString(QStringLiteral("0031")).isEmpty())
+            qWarning("Italiano.lng not found: the menus keep their designed texts");
+    });
 }

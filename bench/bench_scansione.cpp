@@ -2,6 +2,7 @@
 // 50 steps on real time; the figures are how far each step's interval lies
 // from 250 ms (median and worst) and how far the last step drifted from
 // where 50 steps should end. Goals: median below 5 ms, worst below 20 ms.
+#include "bench/principale_qt.h"
 #include "controls/tastiera_hdu_scansione.h"
 #include "controls/tastiera_numerica_scansione.h"
 
@@ -83,15 +84,4 @@ BENCHMARK(BM_PassoAutomaticoHDU)->Iterations(1)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return EseguiBenchmarkQt(argc, argv); }

@@ -6,6 +6,7 @@
 // openings, in milliseconds, with and without a language file, and the
 // median of the time up to the end of the activation (before the first
 // paint). Goal: median below 50 ms.
+#include "bench/principale_qt.h"
 #include "exercises/numbers/formtabella.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
@@ -113,16 +114,4 @@ BENCHMARK(BM_AperturaTabellaSenzaLingua)->Iterations(1)->Unit(benchmark::kMillis
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallaSostituzioniCaratteri();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return EseguiBenchmarkQt(argc, argv); }

@@ -3,6 +3,10 @@
 #include "frame/casuale.h"
 #include "frame/stato.h"
 #include "platform/cartella.h"
+#include "platform/form.h"
+#include "platform/gestore_finestre.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -33,4 +37,10 @@ QString StatoPulito::scriviFile(const QString &nome, const QByteArray &contenuto
         ADD_FAILURE() << "cannot write " << percorso.toStdString();
     f.write(contenuto);
     return percorso;
+}
+
+void ScaricaFinestreDiProva()
+{
+    GestoreFinestre::istanza().scaricaTutte();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

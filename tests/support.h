@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Unloads every window the test left loaded and deletes them at once, so the
+// next test starts with none.
+void ScaricaFinestreDiProva();
+
 // Every test starts from the shared state of a fresh run, with the program
 // folder pointed at an empty temporary folder of its own.
 class StatoPulito : public ::testing::Test {

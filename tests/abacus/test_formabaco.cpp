@@ -51,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         ImpostaRegistroSuoni({});
         ImpostaGestoreMsgBox({});
         SostituisciFinestra(QStringLiteral("FormMenu"), menuPrincipale);
@@ -301,8 +300,7 @@ TEST_F(FormAbacoProva, AWholeAdditionByClicksThenTheRightAnswer)
             EXPECT_EQ(finestra->TestoInput()->Text(), QString());
             EXPECT_FALSE(finestra->PulsanteAvanti()->isEnabled());
         }
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -391,8 +389,7 @@ TEST_F(FormAbacoProva, WithoutExchangesNoButtonIsShown)
             clicca(beadNelVassoio(RigaUnita));
         EXPECT_EQ(finestra->modello().PallineUnita(), 10);
         EXPECT_FALSE(finestra->PulsanteCambioUDa()->isVisible());
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
     ASSERT_TRUE(apri(4));
     EXPECT_EQ(nelVassoio(RigaMigliaia), 0);

@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         ImpostaGestoreMsgBox({});
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
@@ -132,8 +131,7 @@ TEST_F(SchermateAbaco, AnExchangeAtTwoScreenSizes)
         EXPECT_GT(area.width(), f->width() * 0.5);
         EXPECT_EQ(f->TestoInput()->DimensioneTesto(),
                   std::lround(f->EtOperazione()->font().pixelSize() * 72.0 / 96.0));
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -191,8 +189,7 @@ TEST_F(SchermateAbaco, TheLanguageFilesNameTheWindowsControls)
             }
         }
         EXPECT_GE(chiavi, 10);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 

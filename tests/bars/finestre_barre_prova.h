@@ -41,8 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
         ImpostaRegistroSuoni({});
         StatoPulito::TearDown();

@@ -1,6 +1,7 @@
 // The typed bar windows FormBarre20 and FormBarre10Tastiera, driven by keys
 // and clicks as a pupil drives them; the board's layout, the help squares,
 // the kinds, the log; the bar menu opening FormBarre20.
+#include "tests/support.h"
 #include "exercises/bars/finestra_barre_digitata.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
@@ -407,8 +408,7 @@ TEST_F(FinestreBarreMenu, IlMenuApreLeFinestreDelMouse)
         f->mnuEsci()->trigger();
         ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -429,8 +429,7 @@ TEST_F(FinestreBarreImpostazioni, PuntatoreDeiPulsanti)
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->PulsanteAiuto()->testAttribute(Qt::WA_SetCursor), !sistema) << nome;
             EXPECT_EQ(f->PulsanteAvanti()->testAttribute(Qt::WA_SetCursor), !sistema) << nome;
-            GestoreFinestre::istanza().scaricaTutte();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ScaricaFinestreDiProva();
         }
     }
 }
@@ -457,8 +456,7 @@ TEST_F(FinestreBarreImpostazioni, TestiDalFileDiLingua)
         }
         // The instruction comes from the shared texts, not from the section.
         EXPECT_EQ(w->Label3()->text(), IstruzioneBarraRossa);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 

@@ -1,6 +1,7 @@
 // FormBarre10: the number buttons in the open slot's colour, wrong buttons
 // put out one by one, a right one greying the rest; the switch to the typed
 // window carrying the counts over.
+#include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
 #include "finestre_barre_prova.h"
@@ -46,8 +47,7 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
         EXPECT_GT(f->PulsanteNumero(0)->y(), f->Picture1()->y() + f->Picture1()->height());
         clicca(f, c.giusta);
         EXPECT_EQ(NumeroEsatti, 1);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         NumeroEsatti = 0;
     }
 }

@@ -4,6 +4,7 @@
 // at them), otherwise to a temporary folder. Either way the test checks what
 // a person would look for: captions fit their controls, controls do not
 // overlap, the help squares sit under their bars in the bars' colours.
+#include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/lingua.h"
@@ -182,8 +183,7 @@ TEST_F(SchermateBarre, TreFinestreDueSchermiDueLingue)
                 controllaDidascalie(f);
                 controllaSovrapposizioni(f);
 
-                GestoreFinestre::istanza().scaricaTutte();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ScaricaFinestreDiProva();
                 NumeroEsatti = NumeroErrati = 0;
             }
         }

@@ -47,8 +47,7 @@ protected:
     {
         ImpostaAttesaProva({});
         ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         StatoPulito::TearDown();
     }
 

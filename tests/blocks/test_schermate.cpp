@@ -48,8 +48,7 @@ protected:
             return;
         ImpostaAttesaProva({});
         ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         StatoPulito::TearDown();
     }
 
@@ -111,8 +110,7 @@ protected:
         f->TestoInput()->setText(QString::number(a1 + a2));
         f->TestoInput_KeyUp(13, 0);
         Salva(f, base + QStringLiteral("6_risolto"));
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 
     QString cartellaUscita;

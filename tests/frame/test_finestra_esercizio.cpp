@@ -119,8 +119,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
         ImpostaRegistroSuoni({});
@@ -255,8 +254,7 @@ TEST_F(Cornice, IlPuntatoreAlCaricamentoSecondoLaTabella)
             EXPECT_EQ(b->testAttribute(Qt::WA_SetCursor), proprio) << b->objectName().toStdString();
         }
         EXPECT_FALSE(f->EtichettaEsatti()->testAttribute(Qt::WA_SetCursor));
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -406,8 +404,7 @@ TEST_F(Cornice, EsciTornaAlMenuDellaFamiglia)
         EXPECT_TRUE(!f || f->scaricata());
         ASSERT_TRUE(GestoreFinestre::istanza().attiva());
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->nome(), menu);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 

@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
         ImpostaGestoreMsgBox({});
         StatoPulito::TearDown();
@@ -322,8 +321,7 @@ TEST_F(Finestre, ITestiStannoNeiControlliAOgniDimensione)
                         EXPECT_FALSE(visibili[i]->geometry().intersects(visibili[j]->geometry()))
                             << a.toStdString() << " / " << b.toStdString();
                     }
-                GestoreFinestre::istanza().scaricaTutte();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ScaricaFinestreDiProva();
             }
         }
     }

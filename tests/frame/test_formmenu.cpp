@@ -66,8 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
         for (auto it = sostituite.cbegin(); it != sostituite.cend(); ++it)
             SostituisciFinestra(it.key(), it.value());
@@ -477,8 +476,7 @@ TEST_F(MenuPrincipale, OgniPulsanteApreIlSuoMenuOppureNiente)
         ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->nome(), nome);
         EXPECT_TRUE(m->scaricata());
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
 
         // A family whose menu is not part of the program: nothing happens.
         sostituisci(nome, {});

@@ -170,8 +170,7 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     EXPECT_EQ(costruite, 1);
     ImpostaGestoreMsgBox({});
     SostituisciFinestra("FormAvvio", vecchio);
-    GestoreFinestre::istanza().scaricaTutte();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ScaricaFinestreDiProva();
 }
 
 TEST(Contatori, SiFermanoAlMassimo)

@@ -133,8 +133,7 @@ protected:
 
     static void chiudiTutto()
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 
     Form *mostraMenu(const QString &nome)

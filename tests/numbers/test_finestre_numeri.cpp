@@ -3,6 +3,7 @@
 // every group of levels, a pupil with only a keyboard going on after a wrong
 // answer, the answer box's limits, the log, a new activation, the number
 // menu opening them.
+#include "tests/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formnumeriaddendo.h"
@@ -461,8 +462,7 @@ TEST_F(FinestraNumeriTest, DalMenuNumeri)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuNumeri");
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 

@@ -2,6 +2,7 @@
 // the cells show at each level, a right and a wrong cell at every level and
 // kind of question, the level changed in the middle of a question, the log
 // panel, the pointer setting, the hundred-square menu opening it.
+#include "tests/support.h"
 #include "exercises/numbers/formtabella.h"
 #include "frame/menu_esercizi.h"
 #include "platform/form.h"
@@ -170,8 +171,7 @@ TEST_F(FormTabellaTest, GiustaESbagliataPerLivelloETipo)
                 // The faces stay as the last answer left them.
                 EXPECT_FALSE(f->ImgSi()->isHidden());
             }
-            GestoreFinestre::istanza().scaricaTutte();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ScaricaFinestreDiProva();
         }
     }
 }
@@ -211,8 +211,7 @@ TEST_F(FormTabellaTest, DomandeDiOgniTipo)
             }
         }
         EXPECT_EQ(NumeroEsatti, 300);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -304,8 +303,7 @@ TEST_F(FormTabellaTest, Puntatore)
                 EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
             }
         }
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -339,8 +337,7 @@ TEST_F(FormTabellaTest, DalMenuTabella)
         ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuTabella");
         EXPECT_EQ(NumeroEsatti, 0);
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 }
 

@@ -3,6 +3,7 @@
 // pictures (before and after a right answer, Italian and English, 1024 x 768
 // and 1920 x 1080, every level of the square) are written only when
 // CONTARELLO_SCHERMATE names a folder for them.
+#include "tests/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formtabella.h"
@@ -108,8 +109,7 @@ protected:
         QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->NumeroCercato() + 1));
         QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         salva(f, base + "4_sbagliata");
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 
     void tabella(const QString &linguaNome, int tipo, QSize schermo)
@@ -139,8 +139,7 @@ protected:
             salva(f, nome + "2_giusta");
             f->PulsanteAvanti()->click();
         }
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
     }
 
     QString cartellaUscita;

@@ -1,3 +1,4 @@
+#include "tests/support.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
@@ -41,8 +42,7 @@ protected:
     void SetUp() override { GestoreFinestre::istanza().impostaMassimizza(false); }
     void TearDown() override
     {
-        GestoreFinestre::istanza().scaricaTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
     }
 };
