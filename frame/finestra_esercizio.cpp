@@ -74,8 +74,14 @@ void ImmagineCornice::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // Stretched to the control, as the design shows it.
-    m_svg->render(&p, QRectF(rect()));
+    m_svg->render(&p, areaImmagine());
+}
+
+QRectF ImmagineCornice::areaImmagine() const
+{
+    if (!m_svg)
+        return {};
+    return AdattaMantenendoProporzioni(m_svg->viewBoxF().size(), QRectF(rect()));
 }
 
 // ---------------------------------------------------------------- PulsanteCornice

@@ -23,14 +23,17 @@ class QAction;
 class QMenu;
 class QSvgRenderer;
 
-// A picture stretched to the size of its control (the faces). A missing or
-// unreadable picture leaves the control empty.
+// A picture drawn as large as its control allows, keeping its proportions and
+// centred (the faces stay round on a wide screen). A missing or unreadable
+// picture leaves the control empty.
 class ImmagineCornice : public QWidget {
     Q_OBJECT
 public:
     explicit ImmagineCornice(const QString &percorso, QWidget *parent = nullptr);
     ~ImmagineCornice() override;
     bool haImmagine() const { return m_svg != nullptr; }
+    // Where the picture is drawn inside the control (empty without a picture).
+    QRectF areaImmagine() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

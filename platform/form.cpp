@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -193,8 +194,36 @@ void Form::registraLayout()
         w->setProperty(kPunti, l.punti);
         m_layout.insert(w, l);
     }
+    // The menu bar (a window without menus has none) keeps its font size as
+    // designed at scale 1 (recorded once: it is scaled from here on).
+    if (QWidget *barra = menuWidget(); barra && m_pixelMenu <= 0) {
+        m_pixelMenu = QFontInfo(barra->font()).pixelSize();
+        m_altezzaMenu = barra->sizeHint().height();
+    }
     m_layoutRegistrato = true;
     ridimensiona();
+}
+
+void Form::ridimensionaMenu()
+{
+    QWidget *barra = menuWidget();
+    if (!barra || m_pixelMenu <= 0)
+        return;
+    const double sx = double(width()) / m_progetto.width();
+    const double sy = double(height()) / (m_progetto.height() + m_altezzaMenu);
+    m_scalaMenu = std::max(1.0, std::min(sx, sy));
+    const int pixel = std::max(1, int(std::lround(m_pixelMenu * m_scalaMenu)));
+    auto scala = [pixel](QWidget *w) {
+        QFont f = w->font();
+        if (f.pixelSize() == pixel)
+            return;
+        f.setPixelSize(pixel);
+        w->setFont(f);
+    };
+    scala(barra);
+    // The menus open as windows of their own: they take the font one by one.
+    for (QMenu *m : findChildren<QMenu *>())
+        scala(m);
 }
 
 void Form::ridimensiona()
@@ -208,6 +237,7 @@ void Form::ridimensiona()
     m_scalaX = double(s.width()) / m_progetto.width();
     m_scalaY = double(s.height()) / m_progetto.height();
     const double scalaFont = std::min(m_scalaX, m_scalaY);
+    ridimensionaMenu();
     for (auto it = m_layout.begin(); it != m_layout.end(); ++it) {
         QWidget *w = it.key();
         Layout &l = it.value();

@@ -110,6 +110,10 @@ public:
     // The current scale (client size over design size).
     double scalaX() const { return m_scalaX; }
     double scalaY() const { return m_scalaY; }
+    // The scale of the menu bar and its menus: the window's size over its
+    // designed size (client and menu bar), never below 1. It is taken from the
+    // whole window, so a taller menu bar does not change it again.
+    double scalaMenu() const { return m_scalaMenu; }
     // Moves a control to a designed position (twips), as code does at run time.
     void spostaTwips(QWidget *controllo, double x, double y, double larghezza, double altezza);
 
@@ -144,12 +148,16 @@ private:
     };
     void collocaWidget(QWidget *w, const QString &nome, int indice, const QRectF &twips, QWidget *contenitore);
     void marcaScaricata();
+    void ridimensionaMenu();
 
     AreaCliente *m_cliente;
     QSize m_progetto;
     QList<QPointer<QObject>> m_controlli;
     QHash<QWidget *, Layout> m_layout;
     double m_scalaX = 1, m_scalaY = 1;
+    double m_scalaMenu = 1;
+    int m_pixelMenu = 0;      // designed font size of the menu bar, in pixels
+    int m_altezzaMenu = 0;    // designed height of the menu bar
     bool m_layoutRegistrato = false;
     bool m_caricata = false;
     bool m_scaricata = false;

@@ -25,9 +25,12 @@ FinestraEsercizio::Disegno FinestraNumeri::CorniceNumeri()
     d.EtichettaErrati = QRect(2160, 6000, 2175, 495);
     d.PulsanteAvanti = QRect(8280, 5520, 1935, 975);
     d.PictureStampa = QRect(4680, 7920, 11175, 7695);
-    d.TestoStampa = QRect(360, 240, 5775, 7215);
-    d.CommandStampa = QRect(7440, 4920, 2295, 975);
-    d.CommandChiudi = QRect(7440, 6480, 2295, 975);
+    // The panel opens over the client area (7365 twips high): the log box and
+    // "Chiudi" end 240 twips above its bottom, as the box starts 240 below
+    // its top, and "Stampa" keeps its designed distance above "Chiudi".
+    d.TestoStampa = QRect(360, 240, 5775, 6885);
+    d.CommandStampa = QRect(7440, 4590, 2295, 975);
+    d.CommandChiudi = QRect(7440, 6150, 2295, 975);
     return d;
 }
 

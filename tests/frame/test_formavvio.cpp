@@ -70,8 +70,13 @@ protected:
     // Resizes a shown window until its client area has the size asked for.
     static bool clienteA(Form *f, const QSize &s)
     {
-        const QSize extra = f->size() - f->cliente()->size();
-        f->resize(s + extra);
+        // The menu bar grows with the window: a second step settles its height.
+        for (int i = 0; i < 3; ++i) {
+            const QSize extra = f->size() - f->cliente()->size();
+            f->resize(s + extra);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 2000);
     }
 
