@@ -7,15 +7,23 @@
 #include <algorithm>
 #include <cmath>
 
-// Stage units: a unit cube is 10 by 10; a long 10 by 100; a flat 100 by 100.
+// Stage units: a unit cube is 10 by 10; a long 10 by 100. A flat is drawn as
+// ten by ten cubes on a square of side LatoPiatto: nine flats at the scale of
+// the units would leave the units too small to count on the stages of the 999
+// windows, so there the flats are drawn smaller than ten longs side by side
+// (still the largest block, and clearly a square of a hundred).
 // Blocks of one row stand 5 apart (a little more after every fifth one), rows
-// 8 apart, kinds 20 apart.
+// 8 apart, kinds 20 apart. The 999 movies keep their blocks 13 from the edges
+// of the stage: the thick frame the windows draw around the part being
+// worked on lies under the stage's edge and must not come through a mat.
 namespace {
 constexpr double Lato = 10;        // side of a unit cube
 constexpr double Passo = 15;       // pitch of cubes and longs in a row
-constexpr double PassoPiatto = 108;
-constexpr double PassoRiga = 108;  // rows of longs and flats
+constexpr double PassoStretto = 14;  // pitch of the longs of the 999 movies
 constexpr double GruppoCinque = 5; // extra room after every fifth long
+constexpr double LatoPiatto = 40;  // side of a flat
+constexpr double SpazioPiatti = 6; // room between two flats
+constexpr double MargineHdau = 13; // blocks to the edges of the 999 stages
 
 double Morbido(double x)
 {
@@ -117,12 +125,18 @@ QString FilmatoBlocchi::NomeFile(Tipo tipo)
 namespace {
 // Places of a row of longs standing on the floor, from x: five, a little
 // more room, five.
-QList<QRectF> RigaLunghi(double x, double pavimento, int quanti)
+QList<QRectF> RigaLunghi(double x, double pavimento, int quanti, double passo = Passo)
 {
     QList<QRectF> r;
     for (int k = 0; k < quanti; ++k)
-        r.append(QRectF(x + k * Passo + (k >= 5 ? GruppoCinque : 0), pavimento - 10 * Lato, Lato, 10 * Lato));
+        r.append(QRectF(x + k * passo + (k >= 5 ? GruppoCinque : 0), pavimento - 10 * Lato, Lato, 10 * Lato));
     return r;
+}
+
+// Width of such a row.
+double LarghezzaRigaLunghi(int quanti, double passo)
+{
+    return (quanti - 1) * passo + (quanti > 5 ? GruppoCinque : 0) + Lato;
 }
 
 // Places of a frame of ten units: two columns of five, filled from the bottom
@@ -135,14 +149,20 @@ QList<QRectF> CorniceUnita(double x, double pavimento, int quanti)
     return r;
 }
 
-// Places of flats three by three, filled from the bottom row.
-QList<QRectF> GrigliaPiatti(double x, double pavimento)
+// Places of nine flats in rows of perRiga, filled from the bottom row, each
+// row from the left.
+QList<QRectF> GrigliaPiatti(double x, double pavimento, int perRiga)
 {
+    constexpr double passo = LatoPiatto + SpazioPiatti;
     QList<QRectF> r;
     for (int k = 0; k < 9; ++k)
-        r.append(QRectF(x + (k % 3) * PassoPiatto, pavimento - 10 * Lato - (k / 3) * PassoRiga, 10 * Lato, 10 * Lato));
+        r.append(QRectF(x + (k % perRiga) * passo, pavimento - LatoPiatto - (k / perRiga) * passo, LatoPiatto,
+                        LatoPiatto));
     return r;
 }
+
+double LarghezzaPiatti(int perRiga) { return perRiga * LatoPiatto + (perRiga - 1) * SpazioPiatti; }
+double AltezzaPiatti(int perRiga) { return ((9 + perRiga - 1) / perRiga) * (LatoPiatto + SpazioPiatti) - SpazioPiatti; }
 
 QRectF Unione(const QList<QRectF> &rr)
 {
@@ -174,18 +194,23 @@ void FilmatoBlocchi::disponiDau()
     m_aree.append(Area{Genere::Unita, QStringLiteral("u"), CorniceUnita(m + 155, pavimento, 9), {}});
 }
 
-// An addend up to 999: flats three by three, longs in two rows of five, the
-// units in one frame.
+// An addend up to 999: the flats in two rows of five (the lower row first)
+// across the top; under them the longs in one row and the units in one
+// frame. The stage is about as wide as high, like the place of an addend, so
+// that the blocks take all of it.
 void FilmatoBlocchi::disponiHdau()
 {
-    m_scena = QSizeF(487, 360);
-    const double pavimento = 336, m = 26;
-    m_aree.append(Area{Genere::Piatto, QStringLiteral("h"), GrigliaPiatti(m, pavimento), {}});
-    QList<QRectF> lunghi = RigaLunghi(m + 326, pavimento, 5);
-    for (const QRectF &r : RigaLunghi(m + 326, pavimento - PassoRiga, 4))
-        lunghi.append(r);
-    m_aree.append(Area{Genere::Lungo, QStringLiteral("da"), lunghi, {}});
-    m_aree.append(Area{Genere::Unita, QStringLiteral("u"), CorniceUnita(m + 410, pavimento, 9), {}});
+    constexpr double m = MargineHdau, spazio = 10;
+    const double larghezzaPiatti = LarghezzaPiatti(5);
+    const double altezzaPiatti = AltezzaPiatti(5);
+    const double pavimento = m + altezzaPiatti + spazio + 10 * Lato;
+    m_scena = QSizeF(2 * m + larghezzaPiatti, pavimento + m);
+    m_aree.append(Area{Genere::Piatto, QStringLiteral("h"), GrigliaPiatti(m, m + altezzaPiatti, 5), {}});
+    // Longs and units centred under the flats.
+    const double lunghi = LarghezzaRigaLunghi(9, PassoStretto), unita = Lato + Passo;
+    const double x = m + (larghezzaPiatti - (lunghi + 20 + unita)) / 2;
+    m_aree.append(Area{Genere::Lungo, QStringLiteral("da"), RigaLunghi(x, pavimento, 9, PassoStretto), {}});
+    m_aree.append(Area{Genere::Unita, QStringLiteral("u"), CorniceUnita(x + lunghi + 20, pavimento, 9), {}});
 }
 
 // The union up to 99: nine longs in a row; the units in two frames of ten.
@@ -199,21 +224,27 @@ void FilmatoBlocchi::disponiUnione()
     m_aree.append(Area{Genere::Unita, QStringLiteral("u"), unita, {}});
 }
 
-// The union up to 999: flats three by three; every long on the floor, ten in
-// a row and nine more after them; the units in two frames of ten. Above the
-// longs the stage stays free, so a flat made of ten longs rises there on its
-// way to an upper row of flats without passing over any block.
+// The union up to 999: flats three by three on the left; every long on the
+// floor, ten in a row and nine more after them; the units in two frames of
+// ten. Above the longs the stage stays free, so a flat made of ten longs
+// rises there on its way to an upper row of flats without passing over any
+// block. The stage is wide and low, like the place of the union.
 void FilmatoBlocchi::disponiUnioneHdau()
 {
-    m_scena = QSizeF(762, 360);
-    const double pavimento = 336, m = 20;
-    m_aree.append(Area{Genere::Piatto, QStringLiteral("h"), GrigliaPiatti(m, pavimento), {}});
-    QList<QRectF> lunghi = RigaLunghi(m + 332, pavimento, 10);
-    lunghi += RigaLunghi(m + 497, pavimento, 9);
+    constexpr double m = MargineHdau, spazio = 15;
+    const double pavimento = m + std::max(AltezzaPiatti(3), 10 * Lato);
+    double x = m;
+    m_aree.append(Area{Genere::Piatto, QStringLiteral("h"), GrigliaPiatti(x, pavimento, 3), {}});
+    x += LarghezzaPiatti(3) + spazio;
+    QList<QRectF> lunghi = RigaLunghi(x, pavimento, 10, PassoStretto);
+    x += LarghezzaRigaLunghi(10, PassoStretto) + 12;
+    lunghi += RigaLunghi(x, pavimento, 9, PassoStretto);
+    x += LarghezzaRigaLunghi(9, PassoStretto) + spazio;
     m_aree.append(Area{Genere::Lungo, QStringLiteral("da"), lunghi, {}});
-    QList<QRectF> unita = CorniceUnita(m + 652, pavimento, 10);
-    unita += CorniceUnita(m + 697, pavimento, 9);
+    QList<QRectF> unita = CorniceUnita(x, pavimento, 10);
+    unita += CorniceUnita(x + 40, pavimento, 9);
     m_aree.append(Area{Genere::Unita, QStringLiteral("u"), unita, {}});
+    m_scena = QSizeF(x + 40 + Lato + Passo + m, pavimento + m);
 }
 
 QSizeF FilmatoBlocchi::dimensioneScena() const { return m_scena; }
@@ -448,8 +479,8 @@ void FilmatoBlocchi::formeCambioUnita(double t, QList<Forma> &r) const
 }
 
 // Ten longs become a flat: the ten longs close up into a square, turn into a
-// green flat, and the flat rises (when its row is not on the floor) and
-// slides to its place after the last flat shown.
+// green flat, the flat shrinks to the size of the flats, rises (when its row
+// is not on the floor) and slides to its place after the last flat shown.
 void FilmatoBlocchi::formeCambioLunghi(double t, QList<Forma> &r) const
 {
     const Area *lunghi = area(Genere::Lungo);
@@ -459,7 +490,8 @@ void FilmatoBlocchi::formeCambioLunghi(double t, QList<Forma> &r) const
     const QRectF primo = lunghi->posti.value(0);
     const double chiudi = Tratto(t, 0.0, 0.22);
     const double fondi = Tratto(t, 0.22, 0.40);
-    const double scorri = Tratto(t, 0.40, 0.75);
+    const double riduci = Tratto(t, 0.40, 0.50);
+    const double scorri = Tratto(t, 0.50, 0.75);
     int rango = 0;
     for (int j = 1; j <= 10; ++j) {
         const QString n = Nome(QStringLiteral("da"), j);
@@ -475,8 +507,10 @@ void FilmatoBlocchi::formeCambioLunghi(double t, QList<Forma> &r) const
     }
     if (rango == 0 || fondi <= 0)
         return;
-    const QRectF quadrato(primo.x(), primo.bottom() - 10 * Lato, 10 * Lato, 10 * Lato);
     const QRectF meta = posto(Genere::Piatto, mostrati(*piatti, 1, int(piatti->posti.size())) + 1);
+    // The square shrinks on the floor, where the longs were, to a flat's size.
+    const double lato = 10 * Lato + (meta.width() - 10 * Lato) * riduci;
+    const QRectF quadrato(primo.x(), primo.bottom() - lato, lato, lato);
     r.append(Forma{Genere::Piatto, Percorso(quadrato, meta, scorri), QString(), 1.0, scorri > 0 && scorri < 1, 1, fondi});
 }
 

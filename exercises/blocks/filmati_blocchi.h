@@ -8,10 +8,13 @@
 //
 // Every block is a clip that the window shows or hides by its name; the n-th
 // block of a kind is always clip n of that kind. Units are small blue cubes,
-// longs red bars of ten cubes, flats green squares of ten by ten: the colours
-// of the windows' block buttons. Each kind has its own area of the stage (a
-// faint mat of its colour: flats on the left, then longs, then units), and
-// its blocks stand in places filled in order, in groups of five, so that a
+// longs red bars of ten cubes, flats green squares of ten by ten cubes (drawn
+// smaller than ten longs side by side, so that the units of the 999 movies
+// stay large enough to count): the colours of the windows' block buttons.
+// Each kind has its own area of the stage (a faint mat of its colour: flats
+// on the left, then longs, then units; in "hdau.swf" the flats lie in two
+// rows above the longs and the units), and its blocks stand in places filled
+// in order, in groups of five, so that a
 // child counts them at a glance: the k-th block of a kind that is shown
 // stands in place k. After an exchange the blocks left over therefore close
 // up to the front of their area, and the new block stands right after the
@@ -35,8 +38,9 @@
 //
 // An exchange animates only the clips that are shown: the shown ones among
 // the ten (u1..u10, or da1..da10) close up, join into one block, take the
-// colour of the next kind and slide to the place after the last block of that
-// kind; then the blocks left over close up. Its last frame shows the blocks
+// colour of the next kind (a new flat then shrinks to a flat's size) and
+// slide to the place after the last block of that kind; then the blocks left
+// over close up. Its last frame shows the blocks
 // at rest as they were: the window's answer to the command (the new block
 // shown, the ten hidden) gives the picture the animation ended on. Playing
 // from a frame that is not inside an animation does nothing. Whatever the

@@ -1,7 +1,12 @@
 // The four block movies in the player: clips, frames, commands, and a stage
 // where every block has a place of its own, also while an exchange plays.
 #include "exercises/blocks/filmati_blocchi.h"
+#include "frame/registro_finestre.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
 #include "platform/filmato.h"
+#include "platform/form.h"
+#include "platform/gestore_finestre.h"
 #include "tests/support.h"
 
 #include <QImage>
@@ -365,5 +370,75 @@ TEST(FilmatiBlocchi, RepaintingOnlyWhatMovesLeavesTheSamePictureAsAFullRepaint)
             Mostra(*sw, QStringLiteral("u"), 1, 10, false);
         }
         confronta("end");
+    }
+}
+
+namespace {
+// The block windows maximized on a 1024 x 768 screen, under a window
+// manager's title bar.
+class DimensioneBlocchi : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        GestoreFinestre::istanza().impostaMassimizza(false);
+        ImpostaRegistroSuoni([](const QString &) {});
+    }
+    void TearDown() override
+    {
+        ScaricaFinestreDiProva();
+        GestoreFinestre::istanza().impostaMassimizza(true);
+        ImpostaRegistroSuoni({});
+        StatoPulito::TearDown();
+    }
+
+    // Pixels of a stage unit in a player, as the player shows its stage.
+    static double PixelPerUnita(const ShockwaveFlash *sw)
+    {
+        return sw->areaScena().width() / sw->filmato()->dimensioneScena().width();
+    }
+};
+} // namespace
+
+TEST_F(DimensioneBlocchi, UnitaELunghiSiContanoA1024x768)
+{
+    // A unit cube of about 16 pixels or more: as large as those of the 99
+    // windows' addends (20) is not possible with nine flats beside them.
+    struct Caso {
+        const char *finestra;
+        double minimo[3];   // unit side in pixels: addend 1, addend 2, union
+    };
+    const Caso casi[] = {
+        {"FormLU", {18, 18, 18}},
+        {"FormHLU", {16, 16, 16}},
+    };
+    for (const Caso &c : casi) {
+        TipoEsercizio = 3;
+        Form *f = CreaFinestra(QString::fromLatin1(c.finestra));
+        ASSERT_NE(f, nullptr) << c.finestra;
+        GestoreFinestre::istanza().mostra(f);
+        f->resize(1024, 768 - 24);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            auto *sw = f->findChild<ShockwaveFlash *>(QStringLiteral("ShockwaveFlash%1").arg(i + 1));
+            ASSERT_NE(sw, nullptr);
+            auto *film = qobject_cast<FilmatoBlocchi *>(sw->filmato());
+            ASSERT_NE(film, nullptr);
+            const double scala = PixelPerUnita(sw);
+            const QRectF unita = film->posto(FilmatoBlocchi::Genere::Unita, 1);
+            const QRectF lungo = film->posto(FilmatoBlocchi::Genere::Lungo, 1);
+            SCOPED_TRACE(testing::Message() << c.finestra << " " << sw->objectName().toStdString() << " "
+                                            << sw->width() << "x" << sw->height());
+            EXPECT_GE(unita.width() * scala, c.minimo[i]);
+            // A long is ten units, a flat the largest block.
+            EXPECT_DOUBLE_EQ(lungo.height(), 10 * unita.height());
+            EXPECT_DOUBLE_EQ(lungo.width(), unita.width());
+            const QRectF piatto = film->posto(FilmatoBlocchi::Genere::Piatto, 1);
+            if (!piatto.isEmpty()) {
+                EXPECT_GT(piatto.width() * piatto.height(), 1.5 * lungo.width() * lungo.height());
+                EXPECT_DOUBLE_EQ(piatto.width(), piatto.height());
+            }
+        }
+        ScaricaFinestreDiProva();
     }
 }
