@@ -76,13 +76,6 @@ void FinestraNumeri::ApriProssima()
         PulsanteAvanti()->setEnabled(true);
 }
 
-bool FinestraNumeri::ElaboraEventi()
-{
-    const QPointer<FinestraNumeri> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
-}
-
 ModelloNumeri::Esito FinestraNumeri::Conferma(const Valuta &valore, const QString &numeroFormattato)
 {
     if (inUscita())
@@ -167,7 +160,7 @@ bool FinestraNumeriCasella::PreparaCasella()
     if (inUscita())
         return false;
     ScriviIntestazioneLog();
-    if (!ElaboraEventi())
+    if (!LasciaCorrereEventi())
         return false;
     PosaCasella();
     m_testoInput->show();
