@@ -28,13 +28,7 @@ QLabel *etichetta(const QFont &font)
 // keys of its own in section "FormInfo".
 QString riga(const char *chiave, const QString &italiano)
 {
-    const QString file = PercorsoFileLingua();
-    if (!file.isEmpty()) {
-        const QString t = MLSReadIniValue(file, QStringLiteral("FormInfo"), QString::fromLatin1(chiave));
-        if (!t.isEmpty())
-            return t;
-    }
-    return italiano;
+    return TestoLingua(QStringLiteral("FormInfo"), QString::fromLatin1(chiave), italiano);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+
 namespace {
 
 class FinestraTradotta : public Form {
@@ -98,6 +99,83 @@ TEST_F(Lingua, ElencoDelleLingueSoloNomiSicuri)
     scriviFile("nota.txt", "");
     QDir(cartella()).mkdir("Cartella.lng");
     EXPECT_EQ(LingueDisponibili(), (QStringList{"English", "Italiano"}));
+}
+
+// Language names and the ".lng" extension are matched without regard to case;
+// the safety rules of the name hold whatever its case.
+TEST_F(Lingua, NomiEdEstensioneSenzaRiguardoAlleMaiuscole)
+{
+    scriviFile("Italiano.lng", "[Strings]\n0003=Esatte:\n");
+    scriviFile("Test.LNG", "[Strings]\n0003=Test\n");
+    scriviFile("Misto.Lng", "[Strings]\n0003=Misto\n");
+    // Two files of one language in different cases: the one written ".lng"
+    // wins, whatever case the name is asked in.
+    scriviFile("doppio.LNG", "[Strings]\n0003=sbagliato\n");
+    scriviFile("Doppio.lng", "[Strings]\n0003=Doppio\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("Italiano.lng"), dir.filePath("Collegato.lng")));
+    QDir(cartella()).mkdir("Cartella.LNG");
+    QTemporaryDir fuori;
+    {
+        QFile f(fuori.filePath("Fuori.lng"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Strings]\n0003=RUBATO\n");
+    }
+    EXPECT_EQ(LingueDisponibili(), (QStringList{"Doppio", "Italiano", "Misto", "Test"}));
+
+    const struct {
+        QString impostazione;   // CurrentLanguage in LangSetting.ini
+        QString lingua;         // LinguaCorrente once read
+        QString esatte;         // the text of "0003"
+    } casi[] = {
+        {"Italiano", "Italiano", "Esatte:"},
+        {"italiano", "Italiano", "Esatte:"},
+        {"ITALIANO", "Italiano", "Esatte:"},
+        {"Test", "Test", "Test"},
+        {"test", "Test", "Test"},
+        {"mISTO", "Misto", "Misto"},
+        {"DOPPIO", "Doppio", "Doppio"},
+        {"doppio", "Doppio", "Doppio"},
+        // Unsafe names stay refused in any case.
+        // A link or a folder is no language file: the name stays, no texts.
+        {"collegato", "collegato", ""},
+        {"Collegato", "Collegato", ""},
+        {"cartella", "cartella", ""},
+        {"../" + QDir(fuori.path()).dirName() + "/fuori", "", ""},
+        {fuori.filePath("FUORI"), "", ""},
+        {"..\\ITALIANO", "", ""},
+        {"Ital[iano]", "", ""},
+        {"Tedesco", "Tedesco", ""},   // a safe name with no file: no texts
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.impostazione.toStdString());
+        LinguaCorrente.clear();
+        scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=" + c.impostazione.toUtf8() + "\n");
+        EXPECT_EQ(MLSGetString("0003"), c.esatte);
+        EXPECT_EQ(LinguaCorrente, c.lingua);
+        EXPECT_EQ(NomeLingua(c.impostazione), c.esatte.isEmpty() ? QString() : c.lingua);
+    }
+    // The name set by the language menu finds its file too.
+    LinguaCorrente = "misto";
+    EXPECT_EQ(MLSGetString("0003"), "Misto");
+    EXPECT_EQ(PercorsoFileLingua(), dir.filePath("Misto.Lng"));
+}
+
+// The program's own messages come from section "Messaggi" of the language
+// file, with their Italian text wherever the file gives none.
+TEST_F(Lingua, MessaggiDalFileConLItalianoDiRiserva)
+{
+    const QString italiano = "Il menu non è disponibile.";
+    EXPECT_EQ(TestoMessaggio("MenuNonDisponibile", italiano), italiano);   // no language at all
+    scriviFile("English.lng", "[Strings]\n0003=Right\n[Messaggi]\nMenuNonDisponibile=The menu is not available.\n"
+                              "Vuoto=\n");
+    scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=english\n");
+    // LangSetting.ini is read at the first lookup, as for the run-time texts.
+    EXPECT_EQ(TestoMessaggio("MenuNonDisponibile", italiano), "The menu is not available.");
+    EXPECT_EQ(LinguaCorrente, "English");
+    EXPECT_EQ(TestoMessaggio("Vuoto", italiano), italiano);
+    EXPECT_EQ(TestoMessaggio("Assente", italiano), italiano);
+    EXPECT_EQ(TestoLingua("Strings", "0003", "Esatte:"), "Right");
+    EXPECT_EQ(TestoLingua("FormInfo", "Crediti.Riga1", "Software di"), "Software di");
 }
 
 TEST_F(Lingua, TraduzionePerNomeElementoEVoceDiMenu)
