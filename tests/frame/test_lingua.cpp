@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <map>
 
 namespace {
 
@@ -249,6 +250,77 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     ImpostaGestoreMsgBox({});
     SostituisciFinestra("FormAvvio", vecchio);
     ScaricaFinestreDiProva();
+}
+
+// The language files of the program, section -> key -> value as written.
+std::map<QString, std::map<QString, QString>> LeggiFileDelProgramma(const QString &lingua)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/") + lingua + ".lng");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << lingua.toStdString();
+    std::map<QString, std::map<QString, QString>> r;
+    QString sezione;
+    for (QString riga : QString::fromUtf8(f.readAll()).split('\n')) {
+        riga = riga.trimmed();
+        if (riga.isEmpty() || riga.startsWith(';'))
+            continue;
+        if (riga.startsWith('[') && riga.endsWith(']')) {
+            sezione = riga.mid(1, riga.size() - 2);
+            continue;
+        }
+        const qsizetype uguale = riga.indexOf('=');
+        EXPECT_GT(uguale, 0) << riga.toStdString();
+        EXPECT_EQ(r[sezione].count(riga.left(uguale)), 0u) << "twice: " << riga.toStdString();
+        r[sezione][riga.left(uguale)] = riga.mid(uguale + 1);
+    }
+    return r;
+}
+
+// The first addend's bar is drawn cyan: no text calls it yellow, and the texts
+// that name it say the colour it has.
+TEST(FileDiLingua, LaBarraDelPrimoAddendoSiChiamaComeSiVede)
+{
+    const struct {
+        const char *lingua;
+        const char *colore;
+    } casi[] = {{"Italiano", "azzurra"}, {"English", "light blue"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lingua);
+        const auto file = LeggiFileDelProgramma(c.lingua);
+        // Only the texts: the keys keep their design names (mnuGiallaVerde).
+        for (const auto &[sezione, chiavi] : file)
+            for (const auto &[chiave, valore] : chiavi) {
+                EXPECT_FALSE(valore.contains("giall", Qt::CaseInsensitive)) << chiave.toStdString();
+                EXPECT_FALSE(valore.contains("yellow", Qt::CaseInsensitive)) << chiave.toStdString();
+            }
+        EXPECT_TRUE(file.at("Strings").at("0022").contains(c.colore));
+        for (const char *finestra : {"FormBarre20", "FormBarre10Tastiera", "FormBarre10"})
+            EXPECT_TRUE(file.at(finestra).at("mnuGiallaVerde.Caption").contains(c.colore)) << finestra;
+    }
+}
+
+// Both files give every text the program looks up, and the same keys.
+TEST(FileDiLingua, LeDueLingueDannoGliStessiTesti)
+{
+    const auto italiano = LeggiFileDelProgramma("Italiano");
+    const auto inglese = LeggiFileDelProgramma("English");
+    for (const auto &[sezione, chiavi] : italiano) {
+        ASSERT_EQ(inglese.count(sezione), 1u) << sezione.toStdString();
+        for (const auto &[chiave, valore] : chiavi) {
+            const auto it = inglese.at(sezione).find(chiave);
+            ASSERT_NE(it, inglese.at(sezione).end()) << sezione.toStdString() << " " << chiave.toStdString();
+            EXPECT_FALSE(valore.isEmpty()) << chiave.toStdString();
+            EXPECT_FALSE(it->second.isEmpty()) << chiave.toStdString();
+            // A value that keeps its blanks in one language keeps them in the other.
+            EXPECT_EQ(valore.startsWith('"'), it->second.startsWith('"')) << chiave.toStdString();
+        }
+    }
+    for (const auto &[sezione, chiavi] : inglese)
+        EXPECT_EQ(chiavi.size(), italiano.count(sezione) ? italiano.at(sezione).size() : 0u) << sezione.toStdString();
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(italiano.at("Strings").count(QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'))), 1u) << k;
+    for (const char *chiave : {"EsercizioNonDisponibile", "MenuNonDisponibile", "StampaNessunaStampante",
+                               "StampaErrore", "StampaStampanteFerma", "StampaMarginiTroppoGrandi"})
+        EXPECT_EQ(italiano.at("Messaggi").count(chiave), 1u) << chiave;
 }
 
 TEST(Contatori, SiFermanoAlMassimo)
