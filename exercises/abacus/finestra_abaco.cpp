@@ -53,13 +53,6 @@ void FinestraAbaco::FinisciCambio()
         m_animazione->finisciSubito();
 }
 
-bool FinestraAbaco::LasciaCorrereEventi()
-{
-    const QPointer<FinestraAbaco> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
-}
-
 bool FinestraAbaco::PreparaFilmato()
 {
     // The movie is loaded anew below: an exchange under way ends first.

@@ -109,13 +109,6 @@ void FinestraBlocchi::Incornicia(const QRect &s)
     m_shape1->update();
 }
 
-bool FinestraBlocchi::LasciaCorrereEventi()
-{
-    const QPointer<FinestraBlocchi> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
-}
-
 void FinestraBlocchi::Form_Activate()
 {
     if (inUscita())

@@ -79,13 +79,6 @@ void FinestraNumeri::ApriProssima()
         PulsanteAvanti()->setEnabled(true);
 }
 
-bool FinestraNumeri::ElaboraEventi()
-{
-    const QPointer<FinestraNumeri> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
-}
-
 ModelloNumeri::Esito FinestraNumeri::Conferma(const Valuta &valore, const QString &numeroFormattato)
 {
     if (inUscita())
@@ -170,7 +163,7 @@ bool FinestraNumeriCasella::PreparaCasella()
     if (inUscita())
         return false;
     ScriviIntestazioneLog();
-    if (!ElaboraEventi())
+    if (!LasciaCorrereEventi())
         return false;
     PosaCasella();
     m_testoInput->show();
