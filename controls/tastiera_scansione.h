@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QTimer;
 class TastoScansione;
 
@@ -95,8 +96,6 @@ protected:
     // The setters' common tail: stores nothing itself.
     void proprietaCambiata(const QString &nome);
 
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
     ScansioneTastiera m_logica;
     QList<TastoScansione *> m_tasti;
 
@@ -106,6 +105,9 @@ private slots:
 
 private:
     bool riceveInterruttori() const;
+    // The switch keys, as the program's key filter hands them on (a held
+    // key's repeats already marked); true when the keypad took the event.
+    bool tastoInterruttore(QObject *oggetto, QKeyEvent *k);
 
     QWidget *m_ricevitore;   // PictureScansione: the focus holder, out of sight
     QTimer *m_timer1;        // focus keeper
@@ -113,7 +115,7 @@ private:
     uint64_t m_avviiVisti = 0;
     bool m_impaginando = false;
     bool m_tastiDipinti = false;
-    bool m_filtroInstallato = false;
+    bool m_inAscolto = false;
 
     bool m_automatica = false;
     double m_coloreSfondo = SfondoPredefinito;

@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -519,6 +520,13 @@ void FinestraEsercizio::AggiungiRigaLog(const QString &riga)
 {
     m_log += riga + QStringLiteral("\r\n");
     aggiornaTestoStampa();
+}
+
+bool FinestraEsercizio::LasciaCorrereEventi()
+{
+    const QPointer<FinestraEsercizio> guardia(this);
+    QCoreApplication::processEvents();
+    return guardia && !inUscita();
 }
 
 bool FinestraEsercizio::pannelloStampaAperto() const { return !m_pictureStampa->isHidden(); }

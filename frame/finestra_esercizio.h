@@ -44,7 +44,10 @@ private:
 
 // A graphical button: an optional picture above its caption, the caption
 // wrapped over several lines when it is longer than the button is wide, "&"
-// marking the access key. A missing picture leaves the caption alone.
+// marking the access key. A missing picture leaves the caption alone. With
+// the focus, Space (on its release) and Enter or the keypad's Enter (on the
+// press) click it once, however long the key is held: the program's key
+// filter gives that to every push button (platform/tasti.h).
 class PulsanteCornice : public QPushButton {
     Q_OBJECT
 public:
@@ -215,6 +218,10 @@ protected:
 
     // True once the window is on its way out: handlers should do nothing more.
     bool inUscita() const { return m_uscita || scaricata(); }
+    // Lets the pending events run (queued clicks, keys, timers); false when
+    // the window was unloaded or is on its way out meanwhile: the caller
+    // then returns without touching it.
+    bool LasciaCorrereEventi();
 
 private:
     QAction *vocePrincipale(const QString &nome, const QString &didascalia, QAction *prima);

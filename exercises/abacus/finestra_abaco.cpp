@@ -8,9 +8,7 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 
 FinestraEsercizio::Opzioni FinestraAbaco::OpzioniAbaco()
 {
@@ -51,13 +49,6 @@ void FinestraAbaco::FinisciCambio()
 {
     if (m_animazione->inCorso())
         m_animazione->finisciSubito();
-}
-
-bool FinestraAbaco::LasciaCorrereEventi()
-{
-    const QPointer<FinestraAbaco> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
 }
 
 bool FinestraAbaco::PreparaFilmato()

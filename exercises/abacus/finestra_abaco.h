@@ -50,8 +50,6 @@ protected:
     static QString NuovaAddizione();
     // Finishes an exchange under way at once.
     void FinisciCambio();
-    // Lets pending events run once; false when the window was left meanwhile.
-    bool LasciaCorrereEventi();
 
     void PrimaDiUscire() override;
 

@@ -7,10 +7,8 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -107,13 +105,6 @@ void FinestraBlocchi::Incornicia(const QRect &s)
     const int b = m_shape1->BorderWidth();
     spostaTwips(m_shape1, s.x() - b, s.y() - b, s.width() + 2 * b, s.height() + 2 * b);
     m_shape1->update();
-}
-
-bool FinestraBlocchi::LasciaCorrereEventi()
-{
-    const QPointer<FinestraBlocchi> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
 }
 
 void FinestraBlocchi::Form_Activate()

@@ -94,8 +94,6 @@ protected:
 
     // The frame (Shape1) round a placeholder, widened by its border width in twips.
     void Incornicia(const QRect &segnapostoTwips);
-    // Lets pending events run once; false when the window is on its way out.
-    bool LasciaCorrereEventi();
     void applicaPassi(const PassiFilmato &passi);
 
     // Hooks of the input modes.
