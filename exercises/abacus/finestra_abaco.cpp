@@ -8,9 +8,7 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 
 FinestraEsercizio::Opzioni FinestraAbaco::OpzioniAbaco()
 {

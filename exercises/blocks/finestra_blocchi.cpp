@@ -7,10 +7,8 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 

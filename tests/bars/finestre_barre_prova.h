@@ -36,7 +36,7 @@ protected:
         SegnoPiu = QStringLiteral(" + ");
         SegnoUguale = QStringLiteral(" = ");
         IstruzioneBarraRossa = QStringLiteral("Quanti quadretti ha la barra rossa?");
-        IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra gialla?");
+        IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
         IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
     }
     void TearDown() override
