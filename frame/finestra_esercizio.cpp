@@ -348,6 +348,9 @@ FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, in
         b->setFont(Carattere(QStringLiteral("Tahoma"), 9.75));
     connect(m_commandStampa, &QPushButton::clicked, this, [this] { CommandStampa_Click(); });
     connect(m_commandChiudi, &QPushButton::clicked, this, [this] { CommandChiudi_Click(); });
+    // While the log is shown nothing of the exercise behind it answers: the
+    // focus waits in the log, where no key acts.
+    registraPannelloCoprente(m_pictureStampa, m_testoStampa);
 
     for (PulsanteCornice *b : {m_pulsanteAvanti, m_commandStampa, m_commandChiudi})
         if (b)

@@ -1,6 +1,7 @@
 // One main for every test binary: GoogleTest and one QApplication on the
 // offscreen platform (unless the caller chose another, such as xcb under Xvfb).
 #include "platform/form.h"
+#include "platform/gestore_finestre.h"
 #include "platform/tasti.h"
 
 #include <QApplication>
@@ -26,5 +27,9 @@ int main(int argc, char **argv)
     InstallaSostituzioniCaratteri();
     // A held key acts once; Enter clicks a focused button.
     FiltroTasti::Installa();
+    // Tests click into windows the moment they are shown: the pause in which a
+    // new window ignores presses is off, but in the tests of that pause, which
+    // switch it on with a clock of their own.
+    GestoreFinestre::istanza().impostaPausaClic(0);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 // FormBarre10: the number buttons in the open slot's colour, wrong buttons
 // put out one by one, a right one greying the rest; the switch to the typed
-// window carrying the counts over.
+// window carrying the counts over; nothing answering behind the log panel.
 #include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
@@ -8,6 +8,7 @@
 #include "tests/tasti_prova.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +180,31 @@ TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
     t->mnuEsci()->trigger();
     ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
     EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
+}
+
+// The log panel open: Space, Enter, Tab and the access keys of "aiuto" and
+// "avanti" act on nothing behind.
+TEST_F(FormBarre10Test, ColPannelloApertoNessunPulsanteDietroRisponde)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    f->PulsanteNumero(0)->setFocus();
+    f->mnuStampa()->trigger();
+    for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right}) {
+        tasto(k);
+        EXPECT_TRUE(f->PictureStampa()->isAncestorOf(QApplication::focusWidget()));
+    }
+    // An access key would press its button at once.
+    tasto(Qt::Key_A, Qt::AltModifier);
+    EXPECT_FALSE(f->PulsanteAiuto()->isDown());
+    f->PulsanteAvanti()->setEnabled(true);
+    tasto(Qt::Key_V, Qt::AltModifier);
+    EXPECT_FALSE(f->PulsanteAvanti()->isDown());
+    EXPECT_FALSE(f->PictureStampa()->isHidden());
+    EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+    EXPECT_EQ(quadrettiVisibili(f, Barra::Somma), 0);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
 }
 
 } // namespace
