@@ -1,6 +1,7 @@
 // FormBarre10: the number buttons in the open slot's colour, wrong buttons
 // put out one by one, a right one greying the rest; the switch to the typed
-// window carrying the counts over; nothing answering behind the log panel.
+// window carrying the counts over; no control with the focus at a new
+// addition, and nothing answering behind the log panel.
 #include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
@@ -18,6 +19,16 @@ namespace {
 using FormBarre10Test = FinestreBarreProva;
 
 void clicca(FormBarre10 *f, int i) { QTest::mouseClick(f->PulsanteNumero(i), Qt::LeftButton); }
+
+// No answer button, no help, no next: where the focus may wait at a new addition.
+bool FuocoNeutro(FormBarre10 *f)
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    for (int i = 0; i <= 10; ++i)
+        if (fuoco == f->PulsanteNumero(i))
+            return false;
+    return fuoco && fuoco->window() == f && fuoco != f->PulsanteAiuto() && fuoco != f->PulsanteAvanti();
+}
 
 TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
 {
@@ -180,6 +191,53 @@ TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
     t->mnuEsci()->trigger();
     ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
     EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
+}
+
+// No control is given the focus at a new addition: Space and Enter answer
+// nothing, however the addition began; Tab still reaches the buttons.
+TEST_F(FormBarre10Test, NessunControlloHaIlFuocoAUnaNuovaAddizione)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    auto nessunaRisposta = [&](const char *come) {
+        SCOPED_TRACE(come);
+        QWidget *fuoco = QApplication::focusWidget();
+        EXPECT_TRUE(FuocoNeutro(f)) << (fuoco ? fuoco->objectName().toStdString() : "none");
+        tasto(Qt::Key_Space);
+        tasto(Qt::Key_Return);
+        EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+        EXPECT_TRUE(suoni.isEmpty());
+        EXPECT_FALSE(f->modello().risolta());
+    };
+    nessunaRisposta("activation");
+    // Solved with a click: "avanti" has the focus; Space on it, then the mouse.
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    EXPECT_EQ(QApplication::focusWidget(), f->PulsanteAvanti());
+    tasto(Qt::Key_Space);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("avanti by Space");
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    QTest::mouseClick(f->PulsanteAvanti(), Qt::LeftButton);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("avanti by click");
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    tasto(Qt::Key_F2);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("F2");
+    // The window comes to the front again: still no control.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(f);
+    nessunaRisposta("back to the front");
+
+    // The keyboard still reaches the buttons with Tab.
+    tasto(Qt::Key_Tab);
+    bool numero = false;
+    for (int i = 0; i <= 10; ++i)
+        numero = numero || QApplication::focusWidget() == f->PulsanteNumero(i);
+    EXPECT_TRUE(numero);
 }
 
 // The log panel open: Space, Enter, Tab and the access keys of "aiuto" and
