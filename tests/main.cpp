@@ -25,7 +25,14 @@ int main(int argc, char **argv)
     if (runtime.isValid()) {
         QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-        qunsetenv("PULSE_RUNTIME_PATH");
+        // No sound server of the user's session: a test that wants one starts
+        // its own (its socket then lies in this folder), and the sound client
+        // never starts one by itself.
+        for (const char *variabile : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_SINK", "PULSE_COOKIE"})
+            qunsetenv(variabile);
+        QFile clientConf(runtime.filePath(QStringLiteral("pulse-client.conf")));
+        if (clientConf.open(QIODevice::WriteOnly) && clientConf.write("autospawn = no\n") > 0)
+            qputenv("PULSE_CLIENTCONFIG", clientConf.fileName().toLocal8Bit());
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
