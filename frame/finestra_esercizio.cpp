@@ -115,10 +115,14 @@ void PulsanteCornice::paintEvent(QPaintEvent *)
     const bool sopra = underMouse() && isEnabled();
 
     // The face: a rounded, slightly raised panel.
+    // A face colour the window chose shows as chosen, enabled or not (the
+    // exercises give meaning to it); a disabled button greys its caption and
+    // picture instead.
     QColor faccia = m_faccia.isValid() ? m_faccia : palette().color(QPalette::Button);
-    if (!isEnabled())
-        faccia = faccia.lighter(104);
-    else if (premuto)
+    if (!isEnabled()) {
+        if (!m_faccia.isValid())
+            faccia = faccia.lighter(104);
+    } else if (premuto)
         faccia = faccia.darker(112);
     else if (sopra)
         faccia = faccia.lighter(106);

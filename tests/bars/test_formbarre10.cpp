@@ -10,9 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,33 @@ bool FuocoNeutro(FormBarre10 *f)
             return false;
     return fuoco && fuoco->window() == f && fuoco != f->PulsanteAiuto() && fuoco != f->PulsanteAvanti();
 }
+
+// The colour the screen shows on a button's face: a point inside its border,
+// clear of the caption. The pointer is first taken off the buttons, so no
+// hover highlight is read.
+QColor Dipinta(FormBarre10 *f, int i)
+{
+    QTest::mouseMove(f->Picture1(), QPoint(2, 2));
+    QWidget *b = f->PulsanteNumero(i);
+    const QImage img = b->grab().toImage();
+    return img.pixelColor(std::max(5, b->width() / 10), b->height() / 2);
+}
+
+// The buttons' colour for each covered bar: the open slot's.
+QColor ColoreDellaCoperta(Barra coperta)
+{
+    switch (coperta) {
+    case Barra::Somma:
+        return QColor(255, 0, 0);
+    case Barra::Addendo2:
+        return QColor(0, 192, 0);
+    case Barra::Addendo1:
+        return QColor(0, 255, 255);
+    }
+    return QColor();
+}
+
+const QColor Spento(224, 224, 224);
 
 TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
 {
@@ -53,7 +83,7 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
         EXPECT_EQ(f->RispostaEsatta(), c.giusta);
         for (int i = 0; i <= 10; ++i) {
             EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
-            EXPECT_EQ(f->colorePulsante(i), c.colore);
+            EXPECT_EQ(Dipinta(f, i), c.colore) << "button " << i;
             EXPECT_EQ(f->PulsanteNumero(i)->text(), QString::number(i));
         }
         // The buttons stay in their row under the board.
@@ -72,7 +102,8 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
     const int giusta = f->RispostaEsatta();
-    const QColor colore = f->colorePulsante(0);
+    const QColor colore = ColoreDellaCoperta(f->modello().coperta());
+    EXPECT_EQ(Dipinta(f, 0), colore);
     int errate = 0;
     for (int i = 0; i <= 10; ++i) {
         if (i == giusta)
@@ -82,7 +113,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
         EXPECT_EQ(NumeroErrati, errate);
         EXPECT_EQ(f->EtichettaErrati()->text(), "Errate:  " + QString::number(errate));
         EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), colore);
+        EXPECT_EQ(Dipinta(f, i), colore) << "a wrong button keeps its colour: " << i;
         EXPECT_FALSE(f->ImgNo()->isHidden());
         EXPECT_TRUE(f->ImgSi()->isHidden());
         // A second click on a button that is out does nothing.
@@ -113,7 +144,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
                                                 " " + QString::number(t))));
     for (int i = 0; i <= 10; ++i) {
         EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), i == giusta ? colore : FormBarre10::ColoreSpento());
+        EXPECT_EQ(Dipinta(f, i), i == giusta ? colore : Spento) << "button " << i;
     }
     EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
     EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
@@ -125,7 +156,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
     EXPECT_FALSE(f->modello().risolta());
     for (int i = 0; i <= 10; ++i) {
         EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), FinestraBarre::ColoreSlot(f->modello().slotAperto()));
+        EXPECT_EQ(Dipinta(f, i), ColoreDellaCoperta(f->modello().coperta())) << "button " << i;
     }
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
 }

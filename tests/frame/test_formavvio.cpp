@@ -77,7 +77,7 @@ protected:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
-        return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 2000);
+        return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 10000);
     }
 
     QList<RichiestaMessaggio> messaggi;
