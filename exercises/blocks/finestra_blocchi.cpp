@@ -239,6 +239,29 @@ void FinestraBlocchi::EseguiCambio(TipoCambio tipo)
     OffriProssimoPasso();
 }
 
+ModelloBlocchi::EsitoTotale FinestraBlocchi::ConfermaTotale(const QString &testo)
+{
+    if (inUscita())
+        return ModelloBlocchi::EsitoTotale::Nulla;
+    const ModelloBlocchi::EsitoTotale esito = m_modello.ControllaTotale(testo);
+    switch (esito) {
+    case ModelloBlocchi::EsitoTotale::Nulla:
+        break;
+    case ModelloBlocchi::EsitoTotale::Sbagliato:
+        RispostaSbagliata();
+        DopoRispostaSbagliata();
+        break;
+    case ModelloBlocchi::EsitoTotale::Giusto:
+        RispostaGiusta();
+        ApriProssima();
+        m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(m_modello.ultimoValore()));
+        AggiungiRigaLog(m_etOperazione->text());
+        DopoRispostaGiusta();
+        break;
+    }
+    return esito;
+}
+
 void FinestraBlocchi::ShockwaveFlash3_FSCommand(const QString &command, const QString &args)
 {
     Q_UNUSED(command);
