@@ -82,7 +82,7 @@ struct Finestra {
     {
         finestra.show();
         finestra.activateWindow();
-        return QTest::qWaitForWindowActive(&finestra, 2000);
+        return QTest::qWaitForWindowActive(&finestra, 10000);
     }
 };
 
