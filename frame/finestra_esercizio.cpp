@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -490,6 +491,7 @@ void FinestraEsercizio::RispostaGiusta()
     MostraFaccia(true);
     IncrementaConteggio(NumeroEsatti);
     RiproduciSuono(QStringLiteral("si"));
+    PassoInputRispostaGiusta();
     ScriviConteggioEsatti();
 }
 
@@ -498,7 +500,21 @@ void FinestraEsercizio::RispostaSbagliata()
     IncrementaConteggio(NumeroErrati);
     ScriviConteggioErrati();
     MostraFaccia(false);
+    PassoInputRispostaSbagliata();
     RiproduciSuono(QStringLiteral("no"));
+}
+
+void FinestraEsercizio::ApriProssima()
+{
+    if (m_pulsanteAvanti)
+        m_pulsanteAvanti->setEnabled(true);
+}
+
+bool FinestraEsercizio::LasciaCorrereEventi()
+{
+    const QPointer<FinestraEsercizio> guardia(this);
+    QCoreApplication::processEvents();
+    return guardia && !inUscita();
 }
 
 void FinestraEsercizio::aggiornaTestoStampa()

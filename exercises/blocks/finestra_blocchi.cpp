@@ -7,10 +7,8 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -107,13 +105,6 @@ void FinestraBlocchi::Incornicia(const QRect &s)
     const int b = m_shape1->BorderWidth();
     spostaTwips(m_shape1, s.x() - b, s.y() - b, s.width() + 2 * b, s.height() + 2 * b);
     m_shape1->update();
-}
-
-bool FinestraBlocchi::LasciaCorrereEventi()
-{
-    const QPointer<FinestraBlocchi> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
 }
 
 void FinestraBlocchi::Form_Activate()
@@ -246,6 +237,29 @@ void FinestraBlocchi::EseguiCambio(TipoCambio tipo)
     // The exchange is completed here when the movie's command has not come.
     applicaPassi(m_modello.FineAttesaCambio());
     OffriProssimoPasso();
+}
+
+ModelloBlocchi::EsitoTotale FinestraBlocchi::ConfermaTotale(const QString &testo)
+{
+    if (inUscita())
+        return ModelloBlocchi::EsitoTotale::Nulla;
+    const ModelloBlocchi::EsitoTotale esito = m_modello.ControllaTotale(testo);
+    switch (esito) {
+    case ModelloBlocchi::EsitoTotale::Nulla:
+        break;
+    case ModelloBlocchi::EsitoTotale::Sbagliato:
+        RispostaSbagliata();
+        DopoRispostaSbagliata();
+        break;
+    case ModelloBlocchi::EsitoTotale::Giusto:
+        RispostaGiusta();
+        ApriProssima();
+        m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(m_modello.ultimoValore()));
+        AggiungiRigaLog(m_etOperazione->text());
+        DopoRispostaGiusta();
+        break;
+    }
+    return esito;
 }
 
 void FinestraBlocchi::ShockwaveFlash3_FSCommand(const QString &command, const QString &args)
