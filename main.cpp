@@ -2,6 +2,7 @@
 #include "frame/avvio.h"
 #include "platform/form.h"
 #include "platform/istanza_unica.h"
+#include "platform/tasti.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Contarello"));
     InstallaSostituzioniCaratteri();
+    // A held key acts once; Enter clicks a focused button.
+    FiltroTasti::Installa();
     IstanzaUnica istanza;
     if (!Main(istanza))
         return 0;

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
+#include "platform/tasti.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,8 @@ int EseguiBenchmarkQt(int argc, char **argv, const std::function<void()> &prima)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallaSostituzioniCaratteri();
+    // A held key acts once; Enter clicks a focused button.
+    FiltroTasti::Installa();
     if (prima)
         prima();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "controls/tastiera_scansione.h"
 
 #include "controls/tasto_scansione.h"
+#include "platform/tasti.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,8 +60,8 @@ TastieraScansione::TastieraScansione(const QList<Faccia> &facce, const QString &
 
 TastieraScansione::~TastieraScansione()
 {
-    if (m_filtroInstallato && qApp)
-        qApp->removeEventFilter(this);
+    if (m_inAscolto && FiltroTasti::Istanza())
+        FiltroTasti::Istanza()->RimuoviAscoltatore(this);
 }
 
 TastoScansione *TastieraScansione::Tasto(int indice) const
@@ -174,8 +175,8 @@ void TastieraScansione::Attiva()
     m_logica.Attiva();
     aggiorna();
     // The latest keypad started hears the switches first.
-    qApp->installEventFilter(this);
-    m_filtroInstallato = true;
+    FiltroTasti::Installa().AggiungiAscoltatore(this, [this](QObject *o, QKeyEvent *k) { return tastoInterruttore(o, k); });
+    m_inAscolto = true;
     m_timer1->start();
     Timer1_Timer();
 }
@@ -183,9 +184,10 @@ void TastieraScansione::Attiva()
 void TastieraScansione::Disattiva()
 {
     m_timer1->stop();
-    if (m_filtroInstallato) {
-        qApp->removeEventFilter(this);
-        m_filtroInstallato = false;
+    if (m_inAscolto) {
+        if (FiltroTasti::Istanza())
+            FiltroTasti::Istanza()->RimuoviAscoltatore(this);
+        m_inAscolto = false;
     }
     m_logica.Disattiva();
     aggiorna();
@@ -237,12 +239,9 @@ bool TastieraScansione::riceveInterruttori() const
     return m_logica.Attivata() && isVisible();
 }
 
-bool TastieraScansione::eventFilter(QObject *oggetto, QEvent *evento)
+bool TastieraScansione::tastoInterruttore(QObject *oggetto, QKeyEvent *k)
 {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride)
-        return false;
-    auto *k = static_cast<QKeyEvent *>(evento);
+    const QEvent::Type tipo = k->type();
     Interruttore interruttore;
     switch (k->key()) {
     case Qt::Key_Space:

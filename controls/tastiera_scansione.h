@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QTimer;
 class TastoScansione;
 
@@ -97,8 +98,6 @@ protected:
     // The setters' common tail: stores nothing itself.
     void proprietaCambiata(const QString &nome);
 
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
     ScansioneTastiera m_logica;
     QList<TastoScansione *> m_tasti;
 
@@ -108,6 +107,9 @@ private slots:
 
 private:
     bool riceveInterruttori() const;
+    // The switch keys, as the program's key filter hands them on (a held
+    // key's repeats already marked); true when the keypad took the event.
+    bool tastoInterruttore(QObject *oggetto, QKeyEvent *k);
 
     QWidget *m_ricevitore;   // PictureScansione: the focus holder, out of sight
     QTimer *m_timer1;        // focus keeper
@@ -116,7 +118,7 @@ private:
     int m_larghezzaImpaginata = -1;   // twips; -1: the next pass lays out whole
     bool m_impaginando = false;
     bool m_tastiDipinti = false;
-    bool m_filtroInstallato = false;
+    bool m_inAscolto = false;
 
     bool m_automatica = false;
     double m_coloreSfondo = SfondoPredefinito;

@@ -305,10 +305,7 @@ bool TestoInputNumerico::eventFilter(QObject *oggetto, QEvent *evento)
 
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!k->isAutoRepeat())
-                m_invioPremuto = true;
-        }
+        m_invio.Premuto(k);
         const QString t = k->text();
         // Keys that type no character (arrows, Delete, Home, Tab) work as in any box.
         if (t.isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
@@ -338,23 +335,15 @@ bool TestoInputNumerico::eventFilter(QObject *oggetto, QEvent *evento)
     }
     if (evento->type() == QEvent::KeyRelease) {
         auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->isAutoRepeat())
-            return false;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // Only a release whose press this box saw: a held Enter confirms
-            // once, and the Enter that opened the window confirms nothing.
-            if (!m_invioPremuto)
-                return false;
-            m_invioPremuto = false;
-            const Qt::KeyboardModifiers m = k->modifiers();
-            const int Shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                              (m & Qt::AltModifier ? 4 : 0);
-            TestoInput_KeyUp(13, Shift);
+        // Only a release whose press this box saw: a held Enter confirms
+        // once, and the Enter that opened the window confirms nothing.
+        if (m_invio.Rilasciato(k)) {
+            TestoInput_KeyUp(13, StatoMaiuscole(k->modifiers()));
             return true;
         }
     }
     if (evento->type() == QEvent::FocusOut)
-        m_invioPremuto = false;
+        m_invio.Dimentica();
     return false;
 }
 

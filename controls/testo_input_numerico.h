@@ -13,6 +13,7 @@
 // 2, "Enabled" True, and last "Text" "Text1" (put into the typing box as it is).
 #include "frame/numeri.h"
 #include "platform/proprieta_controllo.h"
+#include "platform/tasti.h"
 
 #include <cstdint>
 
@@ -113,7 +114,7 @@ private:
     QString m_testoAccettato;        // the typing box's text before the edit under way
     bool m_scritturaProgramma = false;
     bool m_sostituzione = false;
-    bool m_invioPremuto = false;
+    InvioCasella m_invio;
 
     double m_coloreSfondo = SfondoPredefinito;
     double m_coloreTesto = TestoPredefinito;

@@ -44,7 +44,10 @@ private:
 
 // A graphical button: an optional picture above its caption, the caption
 // wrapped over several lines when it is longer than the button is wide, "&"
-// marking the access key. A missing picture leaves the caption alone.
+// marking the access key. A missing picture leaves the caption alone. With
+// the focus, Space (on its release) and Enter or the keypad's Enter (on the
+// press) click it once, however long the key is held: the program's key
+// filter gives that to every push button (platform/tasti.h).
 class PulsanteCornice : public QPushButton {
     Q_OBJECT
 public:
@@ -227,8 +230,9 @@ protected:
 
     // True once the window is on its way out: handlers should do nothing more.
     bool inUscita() const { return m_uscita || scaricata(); }
-    // Lets pending window events run once; false when the window is on its
-    // way out afterwards (the caller returns at once).
+    // Lets the pending events run (queued clicks, keys, timers); false when
+    // the window was unloaded or is on its way out meanwhile: the caller
+    // then returns without touching it.
     bool LasciaCorrereEventi();
 
 private:

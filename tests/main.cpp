@@ -1,6 +1,7 @@
 // One main for every test binary: GoogleTest and one QApplication on the
 // offscreen platform (unless the caller chose another, such as xcb under Xvfb).
 #include "platform/form.h"
+#include "platform/tasti.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,5 +24,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The designed font names map to installed look-alikes, as in the program.
     InstallaSostituzioniCaratteri();
+    // A held key acts once; Enter clicks a focused button.
+    FiltroTasti::Installa();
     return RUN_ALL_TESTS();
 }

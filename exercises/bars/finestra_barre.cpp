@@ -5,11 +5,9 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -96,14 +94,11 @@ void ImpostaColoreTesto(QWidget *w, const QColor &c)
 
 // ---------------------------------------------------------------- CasellaRisposta
 
-CasellaRisposta::CasellaRisposta(QWidget *parent) : QLineEdit(parent)
+CasellaRisposta::CasellaRisposta(QWidget *parent) : CasellaCifre(parent)
 {
     setAlignment(Qt::AlignCenter);
     setFrame(false);
-    setMaxLength(2);
-    // Typing is filtered key by key below; pasting and dropping take digits only.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    setText(QStringLiteral("Text1"));
+    impostaLunghezzaMassima(2);
 }
 
 void CasellaRisposta::paintEvent(QPaintEvent *e)
@@ -116,54 +111,6 @@ void CasellaRisposta::paintEvent(QPaintEvent *e)
     p.setBrush(Qt::NoBrush);
     const double m = spessore / 2.0;
     p.drawRect(QRectF(m, m, width() - spessore, height() - spessore));
-}
-
-int CasellaRisposta::Valore(const QString &testo)
-{
-    qsizetype i = 0;
-    while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t')))
-        ++i;
-    long long v = 0;
-    for (; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i) {
-        v = v * 10 + (testo[i].unicode() - '0');
-        if (v > 1000000)
-            return 1000000;
-    }
-    return int(v);
-}
-
-void CasellaRisposta::keyPressEvent(QKeyEvent *e)
-{
-    const QString t = e->text();
-    // Keys that type a character: only digits and Backspace get through.
-    // Editing keys without a character (arrows, Home, End) and Delete work.
-    if (!t.isEmpty() && e->key() != Qt::Key_Delete) {
-        const QChar c = t.at(0);
-        const bool cifra = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const bool indietro = e->key() == Qt::Key_Backspace || c == QChar(8);
-        if (!cifra && !indietro) {
-            e->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void CasellaRisposta::keyReleaseEvent(QKeyEvent *e)
-{
-    QLineEdit::keyReleaseEvent(e);
-    // A held key repeats: only the real release is an answer.
-    if (e->isAutoRepeat())
-        return;
-    const int codice = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : e->key();
-    int maiuscole = 0;
-    if (e->modifiers() & Qt::ShiftModifier)
-        maiuscole |= 1;
-    if (e->modifiers() & Qt::ControlModifier)
-        maiuscole |= 2;
-    if (e->modifiers() & Qt::AltModifier)
-        maiuscole |= 4;
-    emit KeyUp(codice, maiuscole);
 }
 
 // ---------------------------------------------------------------- FinestraBarre
@@ -277,13 +224,6 @@ FinestraBarre::FinestraBarre(const QString &nome, int numeroMassimo, const Diseg
         m_testoInput->setFont(Carattere(QStringLiteral("Tahoma"), 20.25, true));
     }
 
-    // Enter on the next button starts the next addition, as Space does; a
-    // held Enter does not race through additions.
-    if (PulsanteAvanti()) {
-        PulsanteAvanti()->setAutoDefault(true);
-        PulsanteAvanti()->installEventFilter(this);
-    }
-
     // The kind menu.
     m_mnuEsercizio = aggiungiMenuFamiglia(QStringLiteral("mnuEsercizio"), QStringLiteral("&Tipo esercizio"));
     m_mnuRossa = aggiungiVoce(m_mnuEsercizio, QStringLiteral("mnuRossa"), QStringLiteral("trova la barra rossa"),
@@ -301,16 +241,6 @@ FinestraBarre::FinestraBarre(const QString &nome, int numeroMassimo, const Diseg
 }
 
 FinestraBarre::~FinestraBarre() = default;
-
-bool FinestraBarre::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == PulsanteAvanti() && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
-            return true;
-    }
-    return FinestraEsercizio::eventFilter(o, e);
-}
 
 QLabel *FinestraBarre::aiuto(Barra riga, int i) const
 {

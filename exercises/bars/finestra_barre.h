@@ -12,9 +12,9 @@
 // window is resized): one square is as high as n1 stands, in whole pixels, so
 // bars and help squares line up square by square.
 #include "exercises/bars/modello_barre.h"
+#include "frame/casella_cifre.h"
 #include "frame/finestra_esercizio.h"
 
-#include <QLineEdit>
 #include <QRect>
 
 #include <array>
@@ -25,31 +25,15 @@ class QFrame;
 class QLabel;
 class QMenu;
 
-// The answer box of the bar windows: one line, centred, at most two digits
-// as designed. While it is not locked it takes only the digits 0 to 9 and
-// Backspace (and the editing keys: arrows, Delete); every other character,
-// Enter included, is dropped, and nothing but digits can be pasted or dropped
-// into it. Locked, the program still writes its text and the keyboard changes
-// nothing. The release of Enter is reported with KeyUp(13, shift); a held key's
-// repeats are not reported.
-class CasellaRisposta : public QLineEdit {
+// The answer box of the bar windows: the program's digits-only answer box
+// (frame/casella_cifre.h), one line, centred, at most two digits as designed,
+// with a border like the number slots'.
+class CasellaRisposta : public CasellaCifre {
     Q_OBJECT
 public:
     explicit CasellaRisposta(QWidget *parent = nullptr);
 
-    void impostaBloccata(bool bloccata) { setReadOnly(bloccata); }
-    bool bloccata() const { return isReadOnly(); }
-
-    // The answer a text stands for: the value of the digits it begins with
-    // (leading blanks skipped), 0 when it begins with no digit.
-    static int Valore(const QString &testo);
-
-signals:
-    void KeyUp(int KeyCode, int Shift);
-
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
     // A border like the number slots'; thicker and blue while the box waits
     // for digits with the focus, so the pupil sees where the typing goes.
     void paintEvent(QPaintEvent *e) override;
@@ -173,8 +157,6 @@ protected:
     virtual void DopoPreparazioneTavola() {}         // after the help squares exist (keypad placement)
     virtual void FineAttivazione() {}                // after the first addition (keypad start)
     virtual void DopoAddizione() {}                  // last step of a new addition
-
-    bool eventFilter(QObject *o, QEvent *e) override;
 
     // Twips of the board (as the model measures) to pixels.
     static int Pixel(int twips);

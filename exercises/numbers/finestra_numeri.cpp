@@ -3,10 +3,8 @@
 #include "controls/testo_input_numerico.h"
 #include "frame/stato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 #include <cmath>
 
@@ -77,13 +75,6 @@ void FinestraNumeri::ApriProssima()
 {
     if (PulsanteAvanti())
         PulsanteAvanti()->setEnabled(true);
-}
-
-bool FinestraNumeri::ElaboraEventi()
-{
-    const QPointer<FinestraNumeri> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
 }
 
 ModelloNumeri::Esito FinestraNumeri::Conferma(const Valuta &valore, const QString &numeroFormattato)
@@ -170,7 +161,7 @@ bool FinestraNumeriCasella::PreparaCasella()
     if (inUscita())
         return false;
     ScriviIntestazioneLog();
-    if (!ElaboraEventi())
+    if (!LasciaCorrereEventi())
         return false;
     PosaCasella();
     m_testoInput->show();

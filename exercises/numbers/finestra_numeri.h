@@ -66,10 +66,6 @@ protected:
     virtual void DopoRispostaGiusta() {}
     virtual void DopoRispostaSbagliata() {}
 
-    // Pending window events are dispatched; false when the window is on its
-    // way out afterwards (the caller returns at once).
-    bool ElaboraEventi();
-
 private:
     ModelloNumeri::Esito concludi(ModelloNumeri::Esito esito, long long valore, const QString &numeroFormattato);
 

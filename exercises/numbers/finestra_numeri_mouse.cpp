@@ -1,6 +1,7 @@
 #include "exercises/numbers/finestra_numeri_mouse.h"
 
 #include "controls/testo_input_numerico.h"
+#include "platform/tasti.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,12 +11,6 @@ FinestraNumeriMouse::FinestraNumeriMouse(const QString &nome, TipoNumeri tipo, c
                                          const DisegnoCasella &casella)
     : FinestraNumeriCasella(nome, tipo, disegno, casella, OpzioniPer(Famiglia::Numeri))
 {
-    // Enter on "avanti" starts the next addition, as Space does; a held
-    // Enter does not race through additions.
-    if (PulsanteAvanti()) {
-        PulsanteAvanti()->setAutoDefault(true);
-        PulsanteAvanti()->installEventFilter(this);
-    }
     TestoInput()->CasellaOutput()->installEventFilter(this);
     // Tab order: the answer box, then "avanti".
     if (PulsanteAvanti())
@@ -36,7 +31,7 @@ void FinestraNumeriMouse::NuovoEsercizio()
     TestoInput()->setEnabled(true);
     // A click on "avanti" already queued runs here and starts a new addition
     // itself; the addition drawn last is the one shown and checked.
-    if (!ElaboraEventi())
+    if (!LasciaCorrereEventi())
         return;
     if (PulsanteAvanti())
         PulsanteAvanti()->setEnabled(false);
@@ -64,11 +59,6 @@ void FinestraNumeriMouse::DopoRispostaSbagliata()
 
 bool FinestraNumeriMouse::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == PulsanteAvanti() && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
-            return true;
-    }
     if (o == TestoInput()->CasellaOutput() && e->type() == QEvent::KeyPress && !inUscita()) {
         auto *k = static_cast<QKeyEvent *>(e);
         TestoInputNumerico *box = TestoInput();
@@ -78,7 +68,7 @@ bool FinestraNumeriMouse::eventFilter(QObject *o, QEvent *e)
         if (!box->Enabled() || !box->VistaOutput() || (k->modifiers() & comandi) || k->key() == Qt::Key_Tab ||
             k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape)
             return FinestraNumeriCasella::eventFilter(o, e);
-        const bool invio = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool invio = TastoInvio(k->key());
         const bool digita = !k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
                             k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
                             k->key() == Qt::Key_End;

@@ -7,7 +7,6 @@
 #include "platform/cursore.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -119,13 +118,6 @@ FormTabella::FormTabella()
     m_etichettaNumero->setAlignment(Qt::AlignCenter);
     m_label3 = EtichettaTrasparente(colloca(new QLabel, QStringLiteral("Label3"), 6600, 2880, 2520, 315),
                                     Carattere(QStringLiteral("Arial"), 9), QStringLiteral("clicca sul risultato"));
-
-    // Enter on "avanti" starts the next question, as Space does; a held
-    // Enter does not race through questions.
-    if (PulsanteAvanti()) {
-        PulsanteAvanti()->setAutoDefault(true);
-        PulsanteAvanti()->installEventFilter(this);
-    }
 
     // The menu "Tabella" with its three levels; "media" carries the mark.
     m_mnuTabella = aggiungiMenuFamiglia(QStringLiteral("mnuTabella"), QStringLiteral("Tabella"));
@@ -318,14 +310,4 @@ void FormTabella::Numero_Click(int16_t Index)
     case ModelloTabella::Esito::Ignorata:
         break;
     }
-}
-
-bool FormTabella::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == PulsanteAvanti() && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
-            return true;
-    }
-    return FinestraEsercizio::eventFilter(o, e);
 }

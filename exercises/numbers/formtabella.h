@@ -94,7 +94,6 @@ protected:
     // Closing the log panel draws a new question, solved or not.
     void DopoChiusuraStampa() override { NuovoEsercizio(); }
 
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void mostraDomanda();

@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "tests/abacus/palco_prova.h"
 #include "tests/support.h"
+#include "tests/tasti_prova.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -561,6 +562,48 @@ TEST_F(FormAbacoProva, AzzeraAndTheLogPanelLeaveTheAbacusAlone)
     QTest::mouseClick(finestra->CommandChiudi(), Qt::LeftButton);
     EXPECT_FALSE(finestra->pannelloStampaAperto());
     EXPECT_EQ(finestra->modello().valore(), 40);
+}
+
+// Held keys as the display server sends them (pairs of a release and a press
+// not marked as repeats) act once: a held Enter in the answer box counts one
+// answer, wrong or right; Enter on the focused bin empties the abacus once;
+// a held Enter on the focused "avanti" starts one new addition and counts
+// nothing.
+TEST_F(FormAbacoProva, AHeldKeyActsOnceAndEnterClicksAvanti)
+{
+    using namespace tasti_prova;
+    ASSERT_TRUE(apri(2));
+    QApplication::setActiveWindow(finestra);
+    QLineEdit *casella = finestra->TestoInput()->CasellaInput();
+    ASSERT_EQ(finestra->focusWidget(), casella);
+    QTest::keyClicks(casella, QString::number(Totale + 1));
+    unsigned long long t = TieniPremuto(Ingresso(casella), Qt::Key_Return);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroEsatti, 0);
+    EXPECT_EQ(suoni, QStringList{QStringLiteral("no")});
+
+    for (int i = 0; i < 3; ++i)
+        clicca(beadNelVassoio(RigaDecine));
+    ASSERT_EQ(finestra->modello().valore(), 30);
+    finestra->PulsanteCestino()->setFocus();
+    t = TieniPremuto(Ingresso(finestra->PulsanteCestino()), Qt::Key_Return, 20, t);
+    EXPECT_EQ(finestra->modello().valore(), 0);
+
+    finestra->TestoInput()->TestoPerInput();
+    casella->clear();
+    QTest::keyClicks(casella, QString::number(Totale));
+    t = TieniPremuto(Ingresso(casella), Qt::Key_Return, 20, t);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 1);
+    ASSERT_EQ(finestra->focusWidget(), finestra->PulsanteAvanti());
+    suoni.clear();
+    TieniPremuto(Ingresso(finestra->PulsanteAvanti()), Qt::Key_Return, 20, t);
+    EXPECT_FALSE(finestra->PulsanteAvanti()->isEnabled());
+    EXPECT_TRUE(finestra->TestoInput()->Enabled());
+    EXPECT_EQ(finestra->TestoInput()->Text(), QString());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_TRUE(suoni.isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "finestre_barre_prova.h"
 #include "frame/finestra_esercizio.h"
 #include "frame/lingua.h"
+#include "tests/tasti_prova.h"
 
 #include <QAction>
 #include <QFile>
@@ -475,6 +476,42 @@ TEST_P(FinestraDigitataTest, AiutoNonRubaLaCasella)
     QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
     EXPECT_EQ(f->focusWidget(), f->TestoInput());
     EXPECT_EQ(quadrettiVisibili(f, Barra::Somma), Totale);
+}
+
+} // namespace
+
+namespace {
+
+// Held keys as the display server sends them (pairs of a release and a press
+// not marked as repeats) act once: a held Enter after a wrong answer counts
+// one wrong answer, after the right one one right answer; a held Enter or
+// Space on "avanti" starts the next addition and counts nothing.
+TEST_P(FinestraDigitataTest, UnTastoTenutoContaUnaVolta)
+{
+    using namespace tasti_prova;
+    FinestraBarreDigitata *f = apriParam();
+    ASSERT_NE(f, nullptr);
+    digita(f, QString::number(sbagliata(f)));
+    unsigned long long t = TieniPremuto(Ingresso(f->TestoInput()), Qt::Key_Return);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroEsatti, 0);
+    EXPECT_EQ(suoni, QStringList{"no"});
+    for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        f->TestoInput()->clear();
+        digita(f, QString::number(f->RispostaEsatta()));
+        const int esatte = NumeroEsatti;
+        t = TieniPremuto(Ingresso(f->TestoInput()), Qt::Key_Return, 20, t);
+        EXPECT_EQ(NumeroEsatti, esatte + 1);
+        ASSERT_EQ(f->focusWidget(), f->PulsanteAvanti());
+        suoni.clear();
+        t = TieniPremuto(Ingresso(f->PulsanteAvanti()), tasto, 20, t);
+        EXPECT_FALSE(f->modello().risolta()) << "key " << tasto;
+        EXPECT_EQ(f->focusWidget(), f->TestoInput());
+        EXPECT_EQ(f->TestoInput()->text(), "");
+        EXPECT_EQ(NumeroEsatti, esatte + 1);
+        EXPECT_EQ(NumeroErrati, 1);
+        EXPECT_TRUE(suoni.isEmpty());
+    }
 }
 
 } // namespace

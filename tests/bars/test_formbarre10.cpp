@@ -5,6 +5,7 @@
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
 #include "finestre_barre_prova.h"
+#include "tests/tasti_prova.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -178,6 +179,42 @@ TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
     t->mnuEsci()->trigger();
     ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
     EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
+}
+
+} // namespace
+
+namespace {
+
+// Held keys as the display server sends them: a held Space or Enter on a
+// number button counts one answer; on "avanti" after a right answer it starts
+// one new addition and answers nothing (the focus lands on a number button
+// meanwhile).
+TEST_F(FinestreBarreProva, FormBarre10UnTastoTenutoContaUnaVolta)
+{
+    using namespace tasti_prova;
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    unsigned long long t = 100000;
+    for (Qt::Key tasto : {Qt::Key_Space, Qt::Key_Return}) {
+        const int giusta = f->RispostaEsatta();
+        const int errata = giusta == 0 ? 1 : 0;
+        const int esatte = NumeroEsatti, errate = NumeroErrati;
+        f->PulsanteNumero(errata)->setFocus();
+        t = TieniPremuto(Ingresso(f->PulsanteNumero(errata)), tasto, 20, t);
+        EXPECT_EQ(NumeroErrati, errate + 1) << "key " << tasto;
+        EXPECT_EQ(NumeroEsatti, esatte);
+        f->PulsanteNumero(giusta)->setFocus();
+        t = TieniPremuto(Ingresso(f->PulsanteNumero(giusta)), tasto, 20, t);
+        EXPECT_EQ(NumeroEsatti, esatte + 1);
+        EXPECT_EQ(NumeroErrati, errate + 1);
+        ASSERT_EQ(f->focusWidget(), f->PulsanteAvanti());
+        t = TieniPremuto(Ingresso(f->PulsanteAvanti()), tasto, 20, t);
+        EXPECT_FALSE(f->modello().risolta()) << "key " << tasto;
+        EXPECT_EQ(NumeroEsatti, esatte + 1) << "key " << tasto;
+        EXPECT_EQ(NumeroErrati, errate + 1) << "key " << tasto;
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled()) << i;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
 #include "tests/support.h"
+#include "tests/tasti_prova.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -566,3 +567,72 @@ TEST_F(FinestreBlocchiTest, TheBlockMenuOpensTheMouseWindowsAndEsciGoesBack)
     EXPECT_EQ(TipoEsercizio, 5);
     EXPECT_TRUE(hlu->PulsanteH()->isVisible());
 }
+
+namespace {
+
+// Held keys as the display server sends them (pairs of a release and a press
+// not marked as repeats) act once: a held Space or Enter on a block button
+// adds one block; a held Enter in the total box counts one answer; Enter on
+// the focused "avanti" starts the next exercise once, and counts nothing.
+class BlocchiTastiTenuti : public FinestreBlocchiTest {
+protected:
+    template <class F> void UnTastoTenutoAgisceUnaVolta(F *f);
+};
+
+template <class F> void BlocchiTastiTenuti::UnTastoTenutoAgisceUnaVolta(F *f)
+{
+    using namespace tasti_prova;
+    ASSERT_TRUE(f);
+    QApplication::setActiveWindow(f);
+    unsigned long long t = 100000;
+    const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2(), tot = a1 + a2;
+    for (Qt::Key tasto : {Qt::Key_Space, Qt::Key_Return}) {
+        f->PulsanteU()->setFocus();
+        t = TieniPremuto(Ingresso(f->PulsanteU()), tasto, 20, t);
+        EXPECT_EQ(Valore(f->ShockwaveFlash1()), 1) << "key " << tasto;
+        f->PulsanteCestino_Click();
+    }
+    f->PulsanteConferma_Click();   // a wrong first addend, counted once
+    EXPECT_EQ(NumeroErrati, a1 == 0 ? 0 : 1);
+    NumeroErrati = 0;
+    f->PulsanteCestino_Click();
+    Costruisci(f, a1);
+    f->PulsanteConferma_Click();
+    ASSERT_EQ(f->Fase(), 2);
+    Costruisci(f, a2);
+    f->PulsanteConferma_Click();
+    ASSERT_EQ(f->Fase(), 3);
+    ASSERT_TRUE(f->TestoInput()->isVisible()) << "kind 1 needs no exchange";
+    f->TestoInput()->setFocus();
+    QTest::keyClicks(f->TestoInput(), QString::number(tot + 1));
+    t = TieniPremuto(Ingresso(f->TestoInput()), Qt::Key_Return, 20, t);
+    EXPECT_EQ(NumeroErrati, 1);
+    f->TestoInput()->clear();
+    QTest::keyClicks(f->TestoInput(), QString::number(tot));
+    t = TieniPremuto(Ingresso(f->TestoInput()), Qt::Key_Return, 20, t);
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 1);
+    ASSERT_TRUE(f->PulsanteAvanti()->isEnabled());
+    ASSERT_EQ(f->focusWidget(), f->PulsanteAvanti());
+    suoni.clear();
+    t = TieniPremuto(Ingresso(f->PulsanteAvanti()), Qt::Key_Return, 20, t);
+    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_TRUE(suoni.isEmpty());
+}
+
+TEST_F(BlocchiTastiTenuti, FormLUAHeldKeyActsOnceAndEnterClicksAvanti)
+{
+    QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 1);
+    UnTastoTenutoAgisceUnaVolta(f.data());
+}
+
+TEST_F(BlocchiTastiTenuti, FormHLUAHeldKeyActsOnceAndEnterClicksAvanti)
+{
+    QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 1);
+    UnTastoTenutoAgisceUnaVolta(f.data());
+}
+
+} // namespace

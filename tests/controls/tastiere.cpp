@@ -4,6 +4,8 @@
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/tasto_scansione.h"
 
+#include "tests/tasti_prova.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -420,6 +422,51 @@ TEST(Tastiere, UnInterruttoreTenutoPremutoAgisceUnaVolta)
     rilascia(r, Qt::Key_Space);
     rilascia(r, Qt::Key_Return);
     EXPECT_EQ(comunicati.size(), 2u);
+    n->Disattiva();
+}
+
+// A held switch as the display server may send it: pairs of a release and a
+// press with the same time, not marked as repeats, through the window. It
+// steps once, chooses once, and in automatic scanning holds the highlight
+// still until its one release, whatever widget has the focus.
+TEST(Tastiere, UnInterruttoreTenutoSenzaSegnoDiRipetizioneAgisceUnaVolta)
+{
+    using namespace tasti_prova;
+    auto *n = new TastieraNumericaScansione;
+    Finestra f(n);
+    ASSERT_TRUE(f.mostra());
+    std::vector<int> comunicati;
+    QObject::connect(n, &TastieraScansione::ComunicaPulsante, [&](int16_t t) { comunicati.push_back(t); });
+    n->DisattivaAvanti();
+    n->Attiva();
+    QObject *ingresso = Ingresso(n->RicevitoreTasti());
+
+    unsigned long long t = TieniPremuto(ingresso, Qt::Key_Space);
+    EXPECT_EQ(n->PosizioneEvidenziata(), 1);
+    t = TieniPremuto(ingresso, Qt::Key_Return, 20, t);
+    EXPECT_EQ(comunicati, std::vector<int>{1});
+    // Two quick real presses step twice.
+    t = Premi(ingresso, Qt::Key_Space, t);
+    t = Premi(ingresso, Qt::Key_Space, t);
+    EXPECT_EQ(n->PosizioneEvidenziata(), 3);
+    // The focus elsewhere in the window changes nothing: the keypad hears it.
+    f.pulsante->setFocus();
+    t = TieniPremuto(Ingresso(f.pulsante), Qt::Key_Return, 20, t);
+    EXPECT_EQ(comunicati, (std::vector<int>{1, 3}));
+    EXPECT_EQ(f.clicPulsante, 0);
+
+    n->setScansioneAutomatica(true);
+    Invia(ingresso, QEvent::KeyPress, Qt::Key_Space, t);
+    for (int i = 0; i < 10; ++i) {
+        t += 40;
+        Invia(ingresso, QEvent::KeyRelease, Qt::Key_Space, t);
+        Invia(ingresso, QEvent::KeyPress, Qt::Key_Space, t);
+        EXPECT_FALSE(n->PassoInCorso()) << "held still while the switch is down";
+    }
+    Invia(ingresso, QEvent::KeyRelease, Qt::Key_Space, t + 40);
+    FiltroTasti::Istanza()->ConsegnaTrattenuto();
+    EXPECT_EQ(comunicati, (std::vector<int>{1, 3, 0}));
+    EXPECT_TRUE(n->PassoInCorso());
     n->Disattiva();
 }
 

@@ -10,6 +10,7 @@
 #include "exercises/numbers/formnumeritotale.h"
 #include "frame/menu_esercizi.h"
 #include "prova_numeri.h"
+#include "tests/tasti_prova.h"
 
 #include <QAction>
 #include <QLabel>
@@ -479,6 +480,45 @@ TEST_F(FinestraNumeriTest, TestiDellaLingua)
     EXPECT_EQ(f->mnuEsci()->text(), "&Exit");
     EXPECT_EQ(f->PulsanteAvanti()->text(), "&next");
     EXPECT_EQ(f->mnuStampa()->text(), "&Stampa");
+}
+
+// Held keys as the display server sends them (pairs of a release and a press
+// not marked as repeats) act once: a held Enter after a wrong typed answer
+// counts one wrong answer, after the right one one right answer; a held Enter
+// or Space on "avanti" starts one new addition and counts nothing.
+TEST_F(FinestraNumeriTest, UnTastoTenutoContaUnaVolta)
+{
+    using namespace tasti_prova;
+    for (const char *nome : {"FormNumeriTotale", "FormNumeriAddendo"}) {
+        NumeroEsatti = NumeroErrati = 0;
+        FinestraNumeriMouse *f = apriNumeri(nome, 1);
+        ASSERT_NE(f, nullptr);
+        unsigned long long t = 100000;
+        tasti(f, QString::number(sbagliato(f)));
+        t = TieniPremuto(Ingresso(f->focusWidget()), Qt::Key_Return, 20, t);
+        EXPECT_EQ(NumeroErrati, 1) << nome;
+        EXPECT_EQ(NumeroEsatti, 0) << nome;
+        for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            // Back to typing after the wrong answer, or a new addition.
+            f->TestoInput()->TestoPerInput();
+            f->TestoInput()->CasellaInput()->clear();
+            tasti(f, QString::number(f->NumeroCercato()));
+            const int esatte = NumeroEsatti;
+            t = TieniPremuto(Ingresso(f->focusWidget()), Qt::Key_Return, 20, t);
+            EXPECT_EQ(NumeroEsatti, esatte + 1) << nome;
+            ASSERT_EQ(f->focusWidget(), f->PulsanteAvanti()) << nome;
+            suoni.clear();
+            t = TieniPremuto(Ingresso(f->PulsanteAvanti()), tasto, 20, t);
+            EXPECT_TRUE(f->TestoInput()->Enabled()) << nome << " key " << tasto;
+            EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+            EXPECT_EQ(f->TestoInput()->Text(), "");
+            EXPECT_EQ(f->focusWidget(), f->TestoInput()->CasellaInput());
+            EXPECT_EQ(NumeroEsatti, esatte + 1);
+            EXPECT_EQ(NumeroErrati, 1);
+            EXPECT_TRUE(suoni.isEmpty());
+        }
+        ScaricaFinestreDiProva();
+    }
 }
 
 } // namespace

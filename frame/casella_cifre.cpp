@@ -1,4 +1,4 @@
-#include "exercises/blocks/casella_totale.h"
+#include "frame/casella_cifre.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -6,22 +6,10 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 bool Cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool TastoInvio(int tasto) { return tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
-
-int StatoMaiuscole(Qt::KeyboardModifiers m)
-{
-    int s = 0;
-    if (m & Qt::ShiftModifier)
-        s |= 1;
-    if (m & Qt::ControlModifier)
-        s |= 2;
-    if (m & Qt::AltModifier)
-        s |= 4;
-    return s;
-}
 } // namespace
 
 QValidator::State FiltroCifre::validate(QString &testo, int &posizione) const
@@ -41,19 +29,18 @@ QValidator::State FiltroCifre::validate(QString &testo, int &posizione) const
     return Acceptable;
 }
 
-CasellaTotale::CasellaTotale(QWidget *parent) : QLineEdit(parent)
+CasellaCifre::CasellaCifre(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new FiltroCifre(this));
-    setAcceptDrops(false);
 }
 
-void CasellaTotale::impostaLunghezzaMassima(int n)
+void CasellaCifre::impostaLunghezzaMassima(int n)
 {
     m_massimo = n < 0 ? 0 : n;
     setMaxLength(m_massimo > 0 ? m_massimo : 32767);
 }
 
-QString CasellaTotale::SoloCifre(const QString &testo)
+QString CasellaCifre::SoloCifre(const QString &testo)
 {
     QString r;
     for (QChar c : testo)
@@ -62,7 +49,21 @@ QString CasellaTotale::SoloCifre(const QString &testo)
     return r;
 }
 
-void CasellaTotale::incolla(QClipboard::Mode modo)
+int CasellaCifre::Valore(const QString &testo)
+{
+    qsizetype i = 0;
+    while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t')))
+        ++i;
+    long long v = 0;
+    for (; i < testo.size() && Cifra(testo[i]); ++i) {
+        v = v * 10 + (testo[i].unicode() - '0');
+        if (v > 1000000)
+            return 1000000;
+    }
+    return int(v);
+}
+
+void CasellaCifre::incolla(QClipboard::Mode modo)
 {
     if (isReadOnly() || !isEnabled())
         return;
@@ -80,12 +81,10 @@ void CasellaTotale::incolla(QClipboard::Mode modo)
         insert(cifre);
 }
 
-void CasellaTotale::keyPressEvent(QKeyEvent *e)
+void CasellaCifre::keyPressEvent(QKeyEvent *e)
 {
-    if (TastoInvio(e->key())) {
-        // Enter is never typed into the box; its release is the check.
-        if (!e->isAutoRepeat())
-            m_invioPremuto = true;
+    if (m_invio.Premuto(e)) {
+        // Enter is never typed into the box; its release is the answer.
         e->accept();
         return;
     }
@@ -102,28 +101,25 @@ void CasellaTotale::keyPressEvent(QKeyEvent *e)
     QLineEdit::keyPressEvent(e);
 }
 
-void CasellaTotale::keyReleaseEvent(QKeyEvent *e)
+void CasellaCifre::keyReleaseEvent(QKeyEvent *e)
 {
     if (TastoInvio(e->key())) {
         e->accept();
-        // A held Enter repeats press and release: only the real release counts.
-        if (e->isAutoRepeat() || !m_invioPremuto)
-            return;
-        m_invioPremuto = false;
-        emit KeyUp(13, StatoMaiuscole(e->modifiers()));
+        if (m_invio.Rilasciato(e))
+            emit KeyUp(13, StatoMaiuscole(e->modifiers()));
         return;
     }
     QLineEdit::keyReleaseEvent(e);
 }
 
-void CasellaTotale::focusOutEvent(QFocusEvent *e)
+void CasellaCifre::focusOutEvent(QFocusEvent *e)
 {
     // A press whose release lands elsewhere does not count later.
-    m_invioPremuto = false;
+    m_invio.Dimentica();
     QLineEdit::focusOutEvent(e);
 }
 
-void CasellaTotale::contextMenuEvent(QContextMenuEvent *e)
+void CasellaCifre::contextMenuEvent(QContextMenuEvent *e)
 {
     const QPointer<QMenu> menu = createStandardContextMenu();
     for (QAction *a : menu->actions()) {
@@ -137,7 +133,7 @@ void CasellaTotale::contextMenuEvent(QContextMenuEvent *e)
     delete menu;
 }
 
-void CasellaTotale::mouseReleaseEvent(QMouseEvent *e)
+void CasellaCifre::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::MiddleButton) {
         // The middle button pastes the selection on X11: filtered too.
