@@ -82,6 +82,8 @@ bool TastieraScansione::PassoInCorso() const { return m_timerScansione->isActive
 void TastieraScansione::proprietaCambiata(const QString &nome)
 {
     PropertyChanged(nome);
+    // A setter lays the keypad out whole, whatever its size.
+    m_larghezzaImpaginata = -1;
     UserControl_Resize();
 }
 
@@ -128,13 +130,24 @@ void TastieraScansione::UserControl_Resize()
     for (int i = 0; i < n; ++i)
         m_tasti[i]->setGeometry(pixel(i * passo), 0, pixel(lato), pixel(lato));
     m_timer1->setInterval(IntervalloCustode);
+    impaginazioneFatta();
+    // Only the height changed (the window's resizer scales every control,
+    // this one too): the keys are where they were, and so is the scan.
+    if (larghezza == m_larghezzaImpaginata)
+        return;
+    m_larghezzaImpaginata = larghezza;
 
     m_logica.ImpostaAutomatica(m_automatica);
     impostaTastiVariabili();
-    m_logica.Reimposta();   // highlight on the first key; step timer by the mode
+    // Highlight on the first key; step timer by the mode. A frozen keypad
+    // keeps its highlight (on the next key, where it froze): frozen on the
+    // first key instead, the pupil could never reach the next one.
+    const int evidenziato = m_logica.Posizione();
+    m_logica.Reimposta();
+    if (m_logica.Bloccata())
+        m_logica.ImpostaPosizione(evidenziato);
     m_timerScansione->setInterval(IntervalloScansione());
     aggiorna();
-    impaginazioneFatta();
 }
 
 void TastieraScansione::aggiorna()

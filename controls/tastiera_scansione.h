@@ -83,7 +83,9 @@ protected:
                       QPoint ricevitoreTwips, QWidget *parent);
 
     // The layout pass. Subclasses give their own key rules (shown and usable
-    // keys, first key, freeze) in impostaTastiVariabili.
+    // keys, first key, freeze) in impostaTastiVariabili. A new width (or a
+    // setter) puts the highlight on the first usable key, except on a frozen
+    // keypad, whose highlight stays; a new height alone only lays the keys.
     void UserControl_Resize() override;
     virtual void impostaTastiVariabili() = 0;
 
@@ -113,6 +115,7 @@ private:
     QTimer *m_timer1;        // focus keeper
     QTimer *m_timerScansione;
     uint64_t m_avviiVisti = 0;
+    int m_larghezzaImpaginata = -1;   // twips; -1: the next pass lays out whole
     bool m_impaginando = false;
     bool m_tastiDipinti = false;
     bool m_inAscolto = false;

@@ -491,6 +491,7 @@ void FinestraEsercizio::RispostaGiusta()
     MostraFaccia(true);
     IncrementaConteggio(NumeroEsatti);
     RiproduciSuono(QStringLiteral("si"));
+    PassoInputRispostaGiusta();
     ScriviConteggioEsatti();
 }
 
@@ -499,7 +500,21 @@ void FinestraEsercizio::RispostaSbagliata()
     IncrementaConteggio(NumeroErrati);
     ScriviConteggioErrati();
     MostraFaccia(false);
+    PassoInputRispostaSbagliata();
     RiproduciSuono(QStringLiteral("no"));
+}
+
+void FinestraEsercizio::ApriProssima()
+{
+    if (m_pulsanteAvanti)
+        m_pulsanteAvanti->setEnabled(true);
+}
+
+bool FinestraEsercizio::LasciaCorrereEventi()
+{
+    const QPointer<FinestraEsercizio> guardia(this);
+    QCoreApplication::processEvents();
+    return guardia && !inUscita();
 }
 
 void FinestraEsercizio::aggiornaTestoStampa()
@@ -520,13 +535,6 @@ void FinestraEsercizio::AggiungiRigaLog(const QString &riga)
 {
     m_log += riga + QStringLiteral("\r\n");
     aggiornaTestoStampa();
-}
-
-bool FinestraEsercizio::LasciaCorrereEventi()
-{
-    const QPointer<FinestraEsercizio> guardia(this);
-    QCoreApplication::processEvents();
-    return guardia && !inUscita();
 }
 
 bool FinestraEsercizio::pannelloStampaAperto() const { return !m_pictureStampa->isHidden(); }

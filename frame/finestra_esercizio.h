@@ -180,11 +180,23 @@ public:
 
 protected:
     // Right answer, in this order: smiling face, one more right answer, the
-    // sound "si", the right-answer caption.
+    // sound "si", the input's own step (PassoInputRispostaGiusta), the
+    // right-answer caption.
     void RispostaGiusta();
     // Wrong answer, in this order: one more wrong answer, its caption, sad
-    // face, the sound "no".
+    // face, the input's own step (PassoInputRispostaSbagliata), the sound "no".
     void RispostaSbagliata();
+    // The input's own step inside those two sequences, empty by default. A
+    // scanning window freezes its numeric keypad on the next key here
+    // (AttivaAvanti) after a right answer, and may move its highlight onto
+    // the bin (SelezionaCestino) after a wrong one.
+    virtual void PassoInputRispostaGiusta() {}
+    virtual void PassoInputRispostaSbagliata() {}
+    // After a right answer the way to the next addition opens: "avanti"
+    // enabled where the window has it. The families' answer checks call it
+    // after the right answer; a scanning window, which has no "avanti", opens
+    // the way in PassoInputRispostaGiusta instead (its keypad's next key).
+    virtual void ApriProssima();
     // The single steps, for families that put steps of their own in between.
     void MostraFaccia(bool giusta);
     void ScriviConteggioEsatti();

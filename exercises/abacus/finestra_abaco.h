@@ -1,13 +1,17 @@
 #pragma once
-// What the three abacus windows share: the abacus movie in its player over a
-// hidden placeholder, the bead model with the rules of the window's input,
-// the exchange animation, the log heading, the addition drawn by the kind's
-// generator and written with the number pattern. The mouse, scanning and
-// Zefirpad windows add their own controls and handlers.
+// What the three abacus windows share, whatever their input: the abacus
+// movie in its player over a hidden placeholder, the bead model with the
+// rules of the window's input, the exchange animation, the log heading, the
+// addition label EtOperazione, the answer box (mouse and scanning windows),
+// the bin button (mouse and Zefirpad windows), the new addition, the moves
+// of the beads, the exchanges, and the one answer check with its feedback.
+// The mouse, scanning and Zefirpad windows add their input through the
+// hooks below.
 //
 // An exchange under way is finished at once when the window starts a new
-// addition, reloads the movie or is left, so that no fade outlives the abacus
-// it belongs to.
+// addition, empties the abacus, reloads the movie or is left, so that no
+// fade outlives the abacus it belongs to. While an exchange runs, every move
+// of a bead and every other exchange is refused.
 #include "exercises/abacus/modello_abaco.h"
 #include "frame/finestra_esercizio.h"
 
@@ -16,6 +20,7 @@
 class AnimazioneCambio;
 class QLabel;
 class ShockwaveFlash;
+class TestoInputNumerico;
 
 class FinestraAbaco : public FinestraEsercizio {
     Q_OBJECT
@@ -23,40 +28,159 @@ public:
     static constexpr int LarghezzaProgetto = 10800;
     static constexpr int AltezzaProgetto = 7830;
 
-    // label1: the designed place of the movie's placeholder (twips).
-    FinestraAbaco(const QString &nome, const RegoleAbaco &regole, const QRect &label1, const Opzioni &opzioni);
+    // Designed places (twips) and looks of the controls the base places.
+    struct DisegnoAbaco {
+        QRect Label1{120, 120, 7815, 5415};   // the movie's placeholder
+        // A white panel that holds the addition (the Zefirpad window's
+        // Picture1); empty: the addition lies on the window itself.
+        QRect Picture1;
+        QRect EtOperazione{120, 6720, 4815, 735};   // inside Picture1 when there is one
+        Qt::Alignment allineamentoOperazione = Qt::AlignRight | Qt::AlignVCenter;
+        double puntiOperazione = 24;
+        // The numeric entry box, placed at every activation at the right end
+        // of the addition, overlapping it by sovrapposizioneCasella twips
+        // (mouse 20, scanning 0); empty: no box (Zefirpad).
+        QRect TestoInput{5160, 6720, 2175, 735};
+        int sovrapposizioneCasella = 20;
+        // The bin button; empty: none (the scanning window's bin is a key).
+        QRect PulsanteCestino{8640, 3000, 1695, 735};
+        // Pending events run once before a new addition empties the box
+        // (the mouse window, whose box had the focus).
+        bool eventiNuovaAddizione = false;
+        // After a right answer the addition shows the answer too (scanning).
+        bool operazioneCompletata = false;
+    };
+
+    FinestraAbaco(const QString &nome, const RegoleAbaco &regole, const DisegnoAbaco &disegno,
+                  const Opzioni &opzioni);
     ~FinestraAbaco() override;
 
+    // Activation: the movie over its placeholder, the log heading, the movie
+    // loaded anew and pending events once (PreparaFilmato); the answer box
+    // placed and shown; PosaInput; the first addition; DopoAttivazione.
+    void Form_Activate() override;
+    void Form_Resize() override;
     void Form_Unload() override;
 
     // The options every abacus window starts from (background, exit to the
     // main menu, pointer setting at every load).
     static Opzioni OpzioniAbaco();
 
+    // Public procedures of every abacus window.
+    // The reset: rods empty, the trays of the kind full, the answer's
+    // MaxLength of the kind.
+    void EliminaNumeroSW1();
+    // One bead from its tray onto the rod: with the mouse the clicked tray
+    // bead, otherwise the first one in the tray (by the count). Under the
+    // scanning rules a rod that reaches ten is exchanged at once.
+    void InserisciMigliaio(const QString &OggettoCliccato = QString());
+    void InserisciCentinaio(const QString &OggettoCliccato = QString());
+    void InserisciDecina(const QString &OggettoCliccato = QString());
+    void InserisciUnita(const QString &OggettoCliccato = QString());
+    // The rod's top bead back to its tray (the mouse window).
+    void RimuoviMigliaio();
+    void RimuoviCentinaio();
+    void RimuoviDecina();
+    void RimuoviUnita();
+    // Ten beads of a rod for one of the next rod. Refused (nothing, no
+    // sound) when the rod holds fewer than ten, the next one ten, or an
+    // exchange is under way.
+    void CambioUDa();
+    void CambioDaH();
+    void CambioHK();
+    // The bin: an exchange under way ends at once, then the reset. The
+    // addition and the typed text stay.
+    void PulsanteCestino_Click();
+    // The answer box confirmed a number: the answer check.
+    void TestoInput_Confermato();
+
+    // Controls (nullptr where the window has none).
     QLabel *Label1() const { return m_label1; }
     ShockwaveFlash *ShockwaveFlash1() const { return m_flash; }
+    QWidget *Picture1() const { return m_picture1; }
+    QLabel *EtOperazione() const { return m_etOperazione; }
+    TestoInputNumerico *TestoInput() const { return m_testoInput; }
+    PulsanteCornice *PulsanteCestino() const { return m_cestino; }
+
     const ModelloAbaco &modello() const { return m_modello; }
     AnimazioneCambio *animazione() const { return m_animazione; }
     bool cambioInCorso() const;
 
 protected:
+    void NuovoEsercizio() override;
+    void ImpostazioneFamiglia() override;
+    void PrimaDiUscire() override;
+
     // Activation, first steps: the player over the placeholder, the log
     // heading, the movie loaded anew, pending events once. False when the
     // window was left meanwhile.
     bool PreparaFilmato();
-    // Draws the addition of TipoEsercizio (kind 1 for a kind the abacus does
-    // not have, as the reset lays it out) and returns its text: each addend
-    // with FormatoNumero, SegnoPiu between, SegnoUguale after.
-    static QString NuovaAddizione();
     // Finishes an exchange under way at once.
     void FinisciCambio();
 
-    void PrimaDiUscire() override;
+    // The moves, for the window's handlers. Each returns whether the abacus
+    // changed; none acts while an exchange runs or the window is left.
+    bool Inserisci(int riga, const QString &OggettoCliccato = QString());
+    bool Rimuovi(int riga);
+    bool Cambio(int rigaBassa);
+
+    // The answer check. Right, in this order: the frame's right answer (the
+    // input's step inside it), ApriProssima, the addition completed with the
+    // answer (when the window shows it so), the log line (the addition,
+    // Spazio, the answer as written), DopoRispostaGiusta, then "avanti"
+    // takes the focus where the window has it. Wrong: the frame's wrong
+    // answer, then DopoRispostaSbagliata. A solved addition takes no further
+    // answer (Ignorata, nothing happens).
+    ModelloAbaco::Esito Conferma(const Valuta &valore, const QString &risposta);
+    // The Zefirpad window's check: the value the abacus shows, the answer
+    // written as the total with FormatoNumero.
+    ModelloAbaco::Esito ConfermaAbaco();
+
+    // Hooks of the input windows (empty by default).
+    // Activation: the first step, before the movie (Zefirpad: the touch
+    // request); false stops the activation.
+    virtual bool InizioAttivazione() { return true; }
+    // Activation, once the answer box is placed: the window's own controls
+    // (scanning: the keypads placed, their keys by kind).
+    virtual void PosaInput() {}
+    // Activation, the last step (after the first addition).
+    virtual void DopoAttivazione() {}
+    // A new addition, before the reset (scanning: the numeric keypad
+    // stopped, its next key off, hidden; Zefirpad: the digit labels hidden).
+    virtual void NuovoEsercizioControlli() {}
+    // A new addition, the last step (mouse: the box takes the focus;
+    // scanning: the place-value keypad shown, set up and started).
+    virtual void DopoNuovoEsercizio() {}
+    // After every change of the abacus or of its exchange state: a bead
+    // moved, the reset, an exchange started or ended (mouse: the exchange
+    // buttons by kind and by count).
+    virtual void AbacoAggiornato() {}
+    // An exchange of the rod rigaBassa is about to start (scanning: the
+    // place-value keypad stopped and hidden). Exchanges that it chains come
+    // without a further call.
+    virtual void CambioAvviato(int rigaBassa) { (void)rigaBassa; }
+    // The exchange, with those it chains, is over; also when the exchange
+    // that an insertion asks for at once cannot run (scanning: the
+    // place-value keypad back, RiattivaTastiera).
+    virtual void CambiTerminati() {}
+    // Answer check steps (see Conferma; ApriProssima is the frame's).
+    virtual void DopoRispostaGiusta() {}
+    virtual void DopoRispostaSbagliata() {}
 
     ModelloAbaco m_modello;
     AnimazioneCambio *m_animazione;
 
 private:
-    QLabel *m_label1;
-    ShockwaveFlash *m_flash;
+    ModelloAbaco::Esito concludi(ModelloAbaco::Esito esito, const QString &risposta);
+    // The answer box at the right end of the addition, in its font size.
+    void PosaCasella();
+    void AdattaCarattereRisposta();
+
+    DisegnoAbaco m_d;
+    QLabel *m_label1 = nullptr;
+    ShockwaveFlash *m_flash = nullptr;
+    QWidget *m_picture1 = nullptr;
+    QLabel *m_etOperazione = nullptr;
+    TestoInputNumerico *m_testoInput = nullptr;
+    PulsanteCornice *m_cestino = nullptr;
 };

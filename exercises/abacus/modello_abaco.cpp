@@ -1,5 +1,7 @@
 #include "exercises/abacus/modello_abaco.h"
 
+#include "frame/stato.h"
+
 // ---------------------------------------------------------------- names
 
 bool RigaValida(int riga) { return riga >= PrimaRiga && riga <= UltimaRiga; }
@@ -418,4 +420,43 @@ void ModelloAbaco::completaCambio()
 {
     while (passoCambio()) {
     }
+}
+
+// ---------------------------------------------------------------- the addition and its answer
+
+void ModelloAbaco::NuovaAddizione(int tipoEsercizio)
+{
+    GeneraAddizione(::Famiglia::EsercizioAbaco, tipoEsercizio);
+    NuovaAddizione(Addendo1, Addendo2);
+}
+
+void ModelloAbaco::NuovaAddizione(int addendo1, int addendo2)
+{
+    m_addendo1 = addendo1;
+    m_addendo2 = addendo2;
+    m_haAddizione = true;
+    m_risolta = false;
+}
+
+QString ModelloAbaco::Operazione() const
+{
+    return FormattaNumero(m_addendo1, FormatoNumero) + SegnoPiu + FormattaNumero(m_addendo2, FormatoNumero) +
+           SegnoUguale;
+}
+
+ModelloAbaco::Esito ModelloAbaco::Rispondi(const Valuta &valore)
+{
+    if (!m_haAddizione || m_risolta)
+        return Esito::Ignorata;
+    if (valore != Valuta::daIntero32(totale()))
+        return Esito::Sbagliata;
+    m_risolta = true;
+    return Esito::Giusta;
+}
+
+ModelloAbaco::Esito ModelloAbaco::RispondiConAbaco() { return Rispondi(Valuta::daIntero32(valore())); }
+
+QString ModelloAbaco::RigaLog(const QString &operazione, const QString &risposta)
+{
+    return operazione + Spazio + risposta;
 }

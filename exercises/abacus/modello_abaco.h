@@ -28,7 +28,13 @@
 // 100 steps each; the model performs one step per call of passoCambio (the
 // animation calls it every 0.03 s), and refuses every other change of the
 // abacus while an exchange is under way.
+//
+// The model also holds the addition on show and its one answer check: the
+// mouse and scanning windows check the typed number, the Zefirpad window the
+// number the abacus shows; a right answer solves the addition, which then
+// takes no further answer.
 #include "frame/generatori.h"
+#include "frame/numeri.h"
 
 #include <QString>
 
@@ -182,6 +188,34 @@ public:
     // whether a bead moved.
     bool rimuovi(int riga);
 
+    // ---- the addition and its answer
+    // Draws a new addition with the generator of the kind (it lands in the
+    // shared Totale, Addendo1 and Addendo2 too; a kind the abacus lacks draws
+    // as kind 1, whose trays the reset lays out) and opens it: not solved.
+    void NuovaAddizione(int tipoEsercizio);
+    // The same with a given addition (tests, benchmarks).
+    void NuovaAddizione(int addendo1, int addendo2);
+    bool haAddizione() const { return m_haAddizione; }
+    int addendo1() const { return m_addendo1; }
+    int addendo2() const { return m_addendo2; }
+    int totale() const { return m_addendo1 + m_addendo2; }
+    // The addition as the windows show it: each addend with the shared
+    // pattern FormatoNumero, SegnoPiu between them, SegnoUguale after.
+    QString Operazione() const;
+
+    // The answer check. The typed number (mouse and scanning windows: the
+    // entry box's value; 007 is 7, a value with decimals simply wrong) or
+    // the value the abacus shows (Zefirpad) is compared with the total; a
+    // right answer solves the addition. A solved addition, or none at all,
+    // takes no further answer: Ignorata, and nothing changes.
+    enum class Esito { Giusta, Sbagliata, Ignorata };
+    Esito Rispondi(const Valuta &valore);
+    Esito RispondiConAbaco();
+    bool risolta() const { return m_risolta; }
+    // The log line of a solved addition (the frame adds CR LF): the addition
+    // as shown, Spazio, the answer as the window writes it.
+    static QString RigaLog(const QString &operazione, const QString &risposta);
+
     // The exchange of ten beads of the rod rigaBassa (units, tens or
     // hundreds) for one bead of the rod above.
     bool cambioPossibile(int rigaBassa) const;
@@ -232,4 +266,8 @@ private:
     std::array<std::array<bool, PosizioniPerRiga>, 4> m_inAttesa{};
     const TipoAbaco *m_tipo;
     std::optional<Cambio> m_cambio;
+    int m_addendo1 = 0;
+    int m_addendo2 = 0;
+    bool m_haAddizione = false;
+    bool m_risolta = false;
 };

@@ -155,22 +155,14 @@ void FinestraBlocchiMouse::TestoInput_KeyUp(int KeyCode, int Shift)
     Q_UNUSED(Shift);
     if (inUscita() || KeyCode != 13)
         return;
+    // A locked box holds a found total: nothing more to check.
     if (m_testoInput->isReadOnly())
         return;
-    switch (modelloMod().ControllaTotale(m_testoInput->text())) {
-    case ModelloBlocchi::EsitoTotale::Nulla:
-        return;
-    case ModelloBlocchi::EsitoTotale::Sbagliato:
-        RispostaSbagliata();
-        return;
-    case ModelloBlocchi::EsitoTotale::Giusto:
-        break;
-    }
-    RispostaGiusta();
-    if (PulsanteAvanti())
-        PulsanteAvanti()->setEnabled(true);
-    EtOperazione()->setText(EtOperazione()->text() + Spazio + QString::number(modello().ultimoValore()));
-    AggiungiRigaLog(EtOperazione()->text());
+    ConfermaTotale(m_testoInput->text());
+}
+
+void FinestraBlocchiMouse::DopoRispostaGiusta()
+{
     m_testoInput->setReadOnly(true);
     if (PulsanteAvanti())
         PulsanteAvanti()->setFocus();

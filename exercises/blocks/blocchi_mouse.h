@@ -57,6 +57,7 @@ protected:
     void SecondoAddendoGiusto() override;
     void NascondiPulsantiCambio() override;
     void OffriProssimoPasso() override;
+    void DopoRispostaGiusta() override;
 
 private:
     void spostaPannello(const QRect &segnaposto);

@@ -7,10 +7,8 @@
 #include "platform/cartella.h"
 #include "platform/filmato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -239,6 +237,29 @@ void FinestraBlocchi::EseguiCambio(TipoCambio tipo)
     // The exchange is completed here when the movie's command has not come.
     applicaPassi(m_modello.FineAttesaCambio());
     OffriProssimoPasso();
+}
+
+ModelloBlocchi::EsitoTotale FinestraBlocchi::ConfermaTotale(const QString &testo)
+{
+    if (inUscita())
+        return ModelloBlocchi::EsitoTotale::Nulla;
+    const ModelloBlocchi::EsitoTotale esito = m_modello.ControllaTotale(testo);
+    switch (esito) {
+    case ModelloBlocchi::EsitoTotale::Nulla:
+        break;
+    case ModelloBlocchi::EsitoTotale::Sbagliato:
+        RispostaSbagliata();
+        DopoRispostaSbagliata();
+        break;
+    case ModelloBlocchi::EsitoTotale::Giusto:
+        RispostaGiusta();
+        ApriProssima();
+        m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(m_modello.ultimoValore()));
+        AggiungiRigaLog(m_etOperazione->text());
+        DopoRispostaGiusta();
+        break;
+    }
+    return esito;
 }
 
 void FinestraBlocchi::ShockwaveFlash3_FSCommand(const QString &command, const QString &args)

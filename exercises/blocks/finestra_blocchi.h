@@ -92,6 +92,14 @@ protected:
     // OffriProssimoPasso. Nothing when that exchange is not on offer.
     void EseguiCambio(TipoCambio tipo);
 
+    // The total's check (the text of the answer box; blank, or the total not
+    // asked: nothing). Right, in this order: the frame's right answer (the
+    // input's step inside it), ApriProssima, EtOperazione completed with
+    // Spazio and the total, the log line (that caption), DopoRispostaGiusta.
+    // Wrong: the frame's wrong answer, then DopoRispostaSbagliata. A solved
+    // exercise takes no further total.
+    ModelloBlocchi::EsitoTotale ConfermaTotale(const QString &testo);
+
     // The frame (Shape1) round a placeholder, widened by its border width in twips.
     void Incornicia(const QRect &segnapostoTwips);
     void applicaPassi(const PassiFilmato &passi);
@@ -105,6 +113,9 @@ protected:
     // After the union and after each exchange: the exchange now on offer, the
     // total asked, or the solved exercise (the model's stage says which).
     virtual void OffriProssimoPasso() {}
+    // The total's check (see ConfermaTotale; ApriProssima is the frame's).
+    virtual void DopoRispostaGiusta() {}     // mouse: the box locked, "avanti" focused
+    virtual void DopoRispostaSbagliata() {}
 
     const DisegnoBlocchi &disegnoBlocchi() const { return m_disegno; }
     ModelloBlocchi &modelloMod() { return m_modello; }

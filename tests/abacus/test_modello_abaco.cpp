@@ -627,3 +627,61 @@ TEST_F(Abaco, TheTimerRunsTheStepsThatAreDue)
 }
 
 } // namespace
+
+// The one answer check of the three windows: the typed number (mouse and
+// scanning) or the abacus's value (Zefirpad) against the total; a solved
+// addition takes no further answer.
+TEST_F(Abaco, TheAnswerCheckOfTheAddition)
+{
+    CaricaTestiCondivisi();
+    prepara(RegoleAbaco::Zefirpad(), 17);
+    ModelloAbaco &m = *modello;
+    using E = ModelloAbaco::Esito;
+    EXPECT_EQ(m.Rispondi(Valuta::daIntero32(0)), E::Ignorata) << "no addition yet";
+    m.NuovaAddizione(1234, 56);
+    EXPECT_EQ(m.Operazione(), QStringLiteral("1 234 +  56 = "));
+    EXPECT_EQ(ModelloAbaco::RigaLog(m.Operazione(), QStringLiteral("1 290")), QStringLiteral("1 234 +  56 =  1 290"));
+    const struct {
+        const char *testo;
+        E esito;
+    } sbagliate[] = {{"1289", E::Sbagliata}, {"1290.5", E::Sbagliata}, {"-1290", E::Sbagliata},
+                     {"129", E::Sbagliata}, {"12900", E::Sbagliata}};
+    for (const auto &c : sbagliate) {
+        const auto v = ValValuta(QString::fromLatin1(c.testo));
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(m.Rispondi(*v), c.esito) << c.testo;
+        EXPECT_FALSE(m.risolta());
+    }
+    // Leading zeros do not matter; once right, nothing more counts.
+    EXPECT_EQ(m.Rispondi(*ValValuta(QStringLiteral("001290"))), E::Giusta);
+    EXPECT_TRUE(m.risolta());
+    EXPECT_EQ(m.Rispondi(Valuta::daIntero32(1290)), E::Ignorata);
+    EXPECT_EQ(m.Rispondi(Valuta::daIntero32(7)), E::Ignorata);
+    EXPECT_EQ(m.RispondiConAbaco(), E::Ignorata);
+
+    // The abacus's value, whether or not full rods were exchanged: four tens
+    // and ten units are 50.
+    m.NuovaAddizione(20, 30);
+    EXPECT_FALSE(m.risolta());
+    EXPECT_EQ(m.RispondiConAbaco(), E::Sbagliata);
+    for (int i = 0; i < 4; ++i)
+        m.inserisci(RigaDecine);
+    for (int i = 0; i < 10; ++i)
+        m.inserisci(RigaUnita);
+    ASSERT_EQ(m.valore(), 50);
+    EXPECT_EQ(m.RispondiConAbaco(), E::Giusta);
+    EXPECT_EQ(m.RispondiConAbaco(), E::Ignorata);
+
+    // The kind's generator draws into the shared addition; a kind the abacus
+    // lacks draws as kind 1.
+    for (int tipo : {1, 9, 17, 23, 0, 24}) {
+        InizializzaCasuale(unsigned(tipo + 5));
+        m.NuovaAddizione(tipo);
+        EXPECT_EQ(m.addendo1(), Addendo1);
+        EXPECT_EQ(m.addendo2(), Addendo2);
+        EXPECT_EQ(m.totale(), Totale);
+        EXPECT_LE(m.totale(), TipoAbacoOPrimo(tipo).sommaMassima) << tipo;
+        EXPECT_FALSE(m.risolta());
+        EXPECT_EQ(m.Rispondi(Valuta::daIntero32(Totale)), E::Giusta);
+    }
+}

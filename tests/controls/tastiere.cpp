@@ -124,6 +124,87 @@ TEST(Tastiere, UnaNuovaLarghezzaRimetteLEvidenziazioneSulPrimoTasto)
     h.Disattiva();
 }
 
+// A pupil who has just answered right finds the keypad frozen on its next
+// key; every window resize lays the keypad out again, and that must not put
+// the frozen highlight on key 0, which the switch could then never leave.
+TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
+{
+    auto *n = new TastieraNumericaScansione;
+    Finestra f(n);
+    ASSERT_TRUE(f.mostra());
+    std::vector<int> comunicati;
+    QObject::connect(n, &TastieraScansione::ComunicaPulsante, [&](int16_t t) { comunicati.push_back(t); });
+    n->Attiva();
+    n->DisattivaAvanti();
+    QWidget *r = n->RicevitoreTasti();
+    clic(r, Qt::Key_Space);
+    n->AttivaAvanti();
+    ASSERT_EQ(n->PosizioneEvidenziata(), 13);
+
+    const struct {
+        const char *caso;
+        std::function<void()> impagina;
+    } casi[] = {
+        {"a new width", [&] { n->resize(n->width() + 45, n->height()); }},
+        {"a narrower one", [&] { n->resize(n->width() - 60, n->height()); }},
+        {"a new height alone", [&] { n->resize(n->width(), n->height() + 17); }},
+        {"a new place and size", [&] { n->setGeometry(20, 30, 420, 90); }},
+        {"a setter", [&] { n->setColoreSfondo(0xC0C0C0); }},
+        {"the scanning set-up", [&] { n->setScansioneAutomatica(false); }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        c.impagina();
+        QApplication::processEvents();
+        EXPECT_EQ(n->PosizioneEvidenziata(), 13);
+        EXPECT_EQ(evidenziati(*n), std::vector<int>{13});
+        EXPECT_TRUE(n->AvantiAttivo());
+        clic(r, Qt::Key_Space);   // frozen: Space does not move it
+        EXPECT_EQ(n->PosizioneEvidenziata(), 13);
+    }
+    // The layout followed the last width; Enter reports the next key.
+    EXPECT_EQ(n->height(), ControlloUtente::pixel(ControlloUtente::twips(n->width()) / 14));
+    clic(r, Qt::Key_Return);
+    EXPECT_EQ(comunicati, std::vector<int>{13});
+    // Unfrozen, a new width puts the highlight back on key 0 as before.
+    n->DisattivaAvanti();
+    clic(r, Qt::Key_Space);
+    clic(r, Qt::Key_Space);
+    n->resize(n->width() + 30, n->height());
+    QApplication::processEvents();
+    EXPECT_EQ(n->PosizioneEvidenziata(), 0);
+    n->Disattiva();
+}
+
+// A resize that changes only the height (the window grew taller) keeps the
+// keys and the scan where they are, on both keypads; the height stays the
+// keypad's own.
+TEST(Tastiere, UnaNuovaAltezzaNonSpostaLEvidenziazione)
+{
+    auto *n = new TastieraNumericaScansione;
+    Finestra f(n);
+    auto *h = new TastieraHDUScansione(&f.finestra, DatiProgetto{{"KVisibile", false}});
+    h->setGeometry(10, 60, 273, 45);
+    ASSERT_TRUE(f.mostra());
+    n->Attiva();
+    n->DisattivaAvanti();
+    for (int i = 0; i < 5; ++i)
+        clic(n->RicevitoreTasti(), Qt::Key_Space);
+    h->setProssimo(4);
+    const int altezzaN = n->height(), altezzaH = h->height();
+    const QRect tasto = n->Tasto(3)->geometry();
+    n->resize(n->width(), altezzaN + 25);
+    h->resize(h->width(), altezzaH + 25);
+    QApplication::processEvents();
+    EXPECT_EQ(n->PosizioneEvidenziata(), 5);
+    EXPECT_EQ(h->Prossimo(), 4);
+    EXPECT_EQ(evidenziati(*h), std::vector<int>{4});
+    EXPECT_EQ(n->height(), altezzaN);
+    EXPECT_EQ(h->height(), altezzaH);
+    EXPECT_EQ(n->Tasto(3)->geometry(), tasto);
+    n->Disattiva();
+}
+
 TEST(Tastiere, LaPrimaComparsaNonRimetteLEvidenziazioneAZero)
 {
     // Hosts set a hidden keypad up before showing it: the resize event that

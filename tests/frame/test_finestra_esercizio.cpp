@@ -83,8 +83,26 @@ protected:
         m_diario << QString("DopoChiusura:%1").arg(PictureStampa()->isHidden() ? "nascosto" : "aperto");
     }
     void PrimaDiUscire() override { m_diario << "PrimaDiUscire"; }
+    // The input's step inside the answer sequences, written down only when
+    // the test asks (what the window shows at that moment).
+    void PassoInputRispostaGiusta() override { passo(QStringLiteral("passo giusta")); }
+    void PassoInputRispostaSbagliata() override { passo(QStringLiteral("passo sbagliata")); }
+
+public:
+    bool registraPassi = false;
 
 private:
+    void passo(const QString &quale)
+    {
+        if (registraPassi)
+            m_diario << QString("%1 si:%2 no:%3 esatti:%4 errati:%5 [%6] [%7]")
+                            .arg(quale)
+                            .arg(!ImgSi()->isHidden())
+                            .arg(!ImgNo()->isHidden())
+                            .arg(NumeroEsatti)
+                            .arg(NumeroErrati)
+                            .arg(EtichettaEsatti()->text(), EtichettaErrati()->text());
+    }
     QStringList &m_diario;
 };
 
@@ -295,6 +313,31 @@ TEST_F(Cornice, RispostaGiustaESbagliataNellOrdineGiusto)
     EXPECT_EQ(diario.size(), suoni);
     EXPECT_EQ(NumeroEsatti, 2);
     EXPECT_FALSE(f->ImgSi()->isHidden());
+}
+
+// A scanning window's keypad step has its place inside the sequences: after
+// the sound "si" and before the right caption (the keypad freezes on its next
+// key); after the sad face and before the sound "no" (its highlight on the bin).
+TEST_F(Cornice, IlPassoDellInputHaIlSuoPostoNelleSequenze)
+{
+    FinestraDiProva *f = apri(FinestraEsercizio::OpzioniPer(Famiglia::Barre));
+    ImpostaRegistroSuoni([&](const QString &suono) { diario << suono; });
+    f->registraPassi = true;
+    diario.clear();
+    f->sbagliata();
+    EXPECT_EQ(diario, (QStringList{"passo sbagliata si:0 no:1 esatti:0 errati:1 [Esatte:  0] [Errate:  1]", "no"}));
+    diario.clear();
+    f->giusta("riga");
+    EXPECT_EQ(diario, (QStringList{"si", "passo giusta si:1 no:0 esatti:1 errati:1 [Esatte:  0] [Errate:  1]"}));
+    EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  1");
+    // With sounds off the step still comes, once.
+    SuoniAttivi = false;
+    diario.clear();
+    f->sbagliata();
+    f->giusta("riga");
+    EXPECT_EQ(diario.size(), 2);
+    EXPECT_TRUE(diario[0].startsWith("passo sbagliata"));
+    EXPECT_TRUE(diario[1].startsWith("passo giusta"));
 }
 
 TEST_F(Cornice, IContatoriSiFermanoA32767)

@@ -1,0 +1,128 @@
+// The block family as the scanning and Zefirpad windows will use it: a small
+// window built on FinestraBlocchi without the mouse's controls, whose hooks
+// write into a diary, so the order of the total's check and of the input's
+// slots is seen.
+#include "exercises/blocks/finestra_blocchi.h"
+#include "frame/casuale.h"
+#include "frame/stato.h"
+#include "frame/suoni.h"
+#include "platform/attendi.h"
+#include "platform/filmato.h"
+#include "platform/gestore_finestre.h"
+#include "tests/support.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BlocchiDiProva : public FinestraBlocchi {
+public:
+    explicit BlocchiDiProva(QStringList &diario)
+        : FinestraBlocchi(QStringLiteral("FormLUProva"), VarianteBlocchi::Entro99(), opzioni(), true),
+          m_diario(diario)
+    {
+    }
+    static Opzioni opzioni()
+    {
+        Opzioni o = OpzioniPer(Famiglia::Blocchi);
+        o.avanti = Avanti::Assente;
+        return o;
+    }
+    // The blocks of a number into the addend being built, then its confirmation.
+    void costruisci(int n)
+    {
+        for (int i = 0; i < n / 10; ++i)
+            AggiungiBlocco(Blocco::Lungo);
+        for (int i = 0; i < n % 10; ++i)
+            AggiungiBlocco(Blocco::Unita);
+        ConfermaAddendo();
+    }
+    using FinestraBlocchi::ConfermaTotale;
+
+protected:
+    void OffriProssimoPasso() override { m_diario << "OffriProssimoPasso"; }
+    void PassoInputRispostaGiusta() override
+    {
+        m_diario << QStringLiteral("passo giusta esatti:%1 [%2]").arg(NumeroEsatti).arg(EtichettaEsatti()->text());
+    }
+    void PassoInputRispostaSbagliata() override
+    {
+        m_diario << QStringLiteral("passo sbagliata no:%1").arg(!ImgNo()->isHidden());
+    }
+    void ApriProssima() override { m_diario << "ApriProssima [" + EtOperazione()->text() + "]"; }
+    void DopoRispostaGiusta() override
+    {
+        m_diario << "DopoRispostaGiusta [" + TestoLog().section("\r\n", -2, -2) + "]";
+    }
+    void DopoRispostaSbagliata() override { m_diario << "DopoRispostaSbagliata"; }
+
+private:
+    QStringList &m_diario;
+};
+
+class FamigliaBlocchi : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        CaricaTestiCondivisi();
+        SuoniAttivi = true;
+        GestoreFinestre::istanza().impostaMassimizza(false);
+        ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
+        ImpostaAttesaProva([](double) {});
+        InizializzaCasuale(3);
+    }
+    void TearDown() override
+    {
+        ImpostaAttesaProva({});
+        ImpostaRegistroSuoni({});
+        ScaricaFinestreDiProva();
+        GestoreFinestre::istanza().impostaMassimizza(true);
+        StatoPulito::TearDown();
+    }
+    QStringList diario;
+};
+
+} // namespace
+
+// The total's check, right and wrong, in the family's order with the input's
+// slots; a blank entry and a second total after a right one change nothing.
+TEST_F(FamigliaBlocchi, TheTotalsCheckInItsOrder)
+{
+    TipoEsercizio = 1;   // no exchange: the total is asked right after the union
+    auto *f = new BlocchiDiProva(diario);
+    GestoreFinestre::istanza().mostra(f);
+    for (ShockwaveFlash *sw : {f->ShockwaveFlash1(), f->ShockwaveFlash2(), f->ShockwaveFlash3()})
+        sw->impostaTimerAttivo(false);
+    const ModelloBlocchi &m = f->modello();
+    EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale())), ModelloBlocchi::EsitoTotale::Nulla)
+        << "the total is not asked yet";
+    f->costruisci(m.Addendo1());
+    f->costruisci(m.Addendo2());
+    ASSERT_EQ(m.stadio(), ModelloBlocchi::Stadio::TotaleRichiesto);
+    EXPECT_EQ(diario.last(), "OffriProssimoPasso");
+    const QString operazione = f->EtOperazione()->text();
+
+    diario.clear();
+    EXPECT_EQ(f->ConfermaTotale(QStringLiteral("  ")), ModelloBlocchi::EsitoTotale::Nulla);
+    EXPECT_TRUE(diario.isEmpty());
+    EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale() + 1)), ModelloBlocchi::EsitoTotale::Sbagliato);
+    EXPECT_EQ(diario, (QStringList{"passo sbagliata no:1", "no", "DopoRispostaSbagliata"}));
+    EXPECT_EQ(NumeroErrati, 1);
+
+    diario.clear();
+    EXPECT_EQ(f->ConfermaTotale(QStringLiteral("0") + QString::number(m.Totale())),
+              ModelloBlocchi::EsitoTotale::Giusto);
+    const QString riga = operazione + Spazio + QString::number(m.Totale());
+    EXPECT_EQ(diario, (QStringList{"si", "passo giusta esatti:1 [" + TestoEsatti + Spazio + " 0]",
+                                   "ApriProssima [" + operazione + "]", "DopoRispostaGiusta [" + riga + "]"}));
+    EXPECT_EQ(f->EtOperazione()->text(), riga);
+    EXPECT_TRUE(f->TestoLog().endsWith(riga + "\r\n"));
+
+    diario.clear();
+    EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale())), ModelloBlocchi::EsitoTotale::Nulla);
+    EXPECT_TRUE(diario.isEmpty());
+    EXPECT_EQ(NumeroEsatti, 1);
+}
