@@ -604,7 +604,8 @@ void FinestraEsercizio::mnuEsci_Click()
         // No menu to go back to (a build without it): stay, rather than leave
         // the pupil with no window at all.
         m_uscita = false;
-        MsgBox(this, QStringLiteral("Il menu non è disponibile."), QMessageBox::Ok, QMessageBox::Information);
+        MsgBox(this, TestoMessaggio(QStringLiteral("MenuNonDisponibile"), QStringLiteral("Il menu non è disponibile.")),
+               QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     GestoreFinestre::istanza().mostra(menu, this);

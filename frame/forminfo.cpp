@@ -28,29 +28,24 @@ QLabel *etichetta(const QFont &font)
 // keys of its own in section "FormInfo".
 QString riga(const char *chiave, const QString &italiano)
 {
-    const QString file = PercorsoFileLingua();
-    if (!file.isEmpty()) {
-        const QString t = MLSReadIniValue(file, QStringLiteral("FormInfo"), QString::fromLatin1(chiave));
-        if (!t.isEmpty())
-            return t;
-    }
-    return italiano;
+    return TestoLingua(QStringLiteral("FormInfo"), QString::fromLatin1(chiave), italiano);
 }
 } // namespace
 
 QString FormInfo::TestoCrediti()
 {
     return riga("Crediti.Riga1", QStringLiteral("Software di")) + QLatin1Char('\n') +
-           riga("Crediti.Riga2", QStringLiteral("Il gruppo Contarello")) + QLatin1Char('\n');
+           riga("Crediti.Riga2", QStringLiteral("insegnanti e programmatori del gruppo Contarello")) +
+           QLatin1Char('\n');
 }
 
 QString FormInfo::TestoUso()
 {
-    return riga("Uso.Frase1", QStringLiteral("Scegli un gruppo di esercizi nel menu principale, poi il tipo di "
-                                             "esercizio.")) +
+    return riga("Uso.Frase1",
+                QStringLiteral("Nel menu principale si sceglie un gruppo di esercizi, poi il tipo di esercizio.")) +
            QLatin1Char('\n') +
-           riga("Uso.Frase2", QStringLiteral("Il modo di rispondere (mouse, scansione o Zefirpad) si sceglie nel "
-                                             "menu Impostazioni.")) +
+           riga("Uso.Frase2", QStringLiteral("Il modo di rispondere (mouse, scansione o tastiera Zefirpad) si "
+                                             "sceglie nel menu Impostazioni.")) +
            QLatin1Char('\n');
 }
 

@@ -326,10 +326,14 @@ void FormMenu::MLSFillMenuLanguages()
         LinguaCorrente = sceltaNonScritta().lingua;
     else
         LeggiLinguaCorrente();
-    // The comparison respects case: "italiano" does not mark "Italiano".
-    const qsizetype corrente = m_lingue.indexOf(LinguaCorrente);
-    if (corrente >= 0)
-        voceLingua(int(corrente))->setChecked(true);
+    // Language names do not depend on case: "italiano" marks "Italiano", the
+    // language whose file it loads.
+    for (int n = 0; n < m_lingue.size(); ++n) {
+        if (m_lingue[n].compare(LinguaCorrente, Qt::CaseInsensitive) == 0) {
+            voceLingua(n)->setChecked(true);
+            break;
+        }
+    }
 }
 
 void FormMenu::scriviVociLingua()

@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 const QString kSezioneStringhe = QStringLiteral("Strings");
 const QString kFileImpostazione = QStringLiteral("LangSetting.ini");
+const QString kSezioneMessaggi = QStringLiteral("Messaggi");
 const QString kEstensione = QStringLiteral(".lng");
 } // namespace
 
@@ -32,23 +36,93 @@ bool NomeLinguaValido(const QString &nome)
     return !nome.contains(QLatin1String(".."));
 }
 
-QStringList LingueDisponibili()
+namespace {
+// One language of the program folder: its name as the menu shows it and the
+// path of its file.
+struct FileLingua {
+    QString nome;
+    QString percorso;
+};
+
+// The language files of the program folder, one per language, sorted by name.
+// Names and the ".lng" extension are matched without regard to case, as on
+// the desktop the language files come from: "Test.LNG" is the language
+// "Test". When two files name the same language in different cases, the one
+// whose extension is written ".lng" wins, then the first by name, so the
+// choice depends on the folder alone, never on how the name was asked for.
+QList<FileLingua> FileLingue()
 {
     QDir cartella(CartellaProgramma());
+    // Ordinary files only: no folders, no hidden files; the pattern matches
+    // the extension in any case.
     const QFileInfoList file = cartella.entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::NoDotAndDotDot,
                                                       QDir::Name | QDir::IgnoreCase);
-    QStringList nomi;
+    struct Candidato {
+        QString chiave;   // the name folded for comparison
+        bool estensioneEsatta;
+        QFileInfo info;
+    };
+    QList<Candidato> candidati;
     for (const QFileInfo &f : file) {
-        // The "*.lng" match of the listing is case-insensitive; the name shown
-        // is the file name less its last four characters.
         const QString n = f.fileName();
-        if (!n.endsWith(kEstensione, Qt::CaseInsensitive) || f.isSymLink())
+        if (!n.endsWith(kEstensione, Qt::CaseInsensitive) || f.isSymLink() || !f.isFile())
             continue;
-        const QString lingua = n.left(n.size() - 4);
+        // The name is the file name less its last four characters.
+        const QString lingua = n.left(n.size() - kEstensione.size());
         if (NomeLinguaValido(lingua))
-            nomi.append(lingua);
+            candidati.append({lingua.toCaseFolded(), n.endsWith(kEstensione), f});
     }
+    std::sort(candidati.begin(), candidati.end(), [](const Candidato &a, const Candidato &b) {
+        if (a.chiave != b.chiave)
+            return a.chiave < b.chiave;
+        if (a.estensioneEsatta != b.estensioneEsatta)
+            return a.estensioneEsatta;
+        return a.info.fileName() < b.info.fileName();
+    });
+    QList<FileLingua> lingue;
+    for (qsizetype i = 0; i < candidati.size(); ++i) {
+        if (i > 0 && candidati[i].chiave == candidati[i - 1].chiave)
+            continue;
+        const QString n = candidati[i].info.fileName();
+        lingue.append({n.left(n.size() - kEstensione.size()), candidati[i].info.absoluteFilePath()});
+    }
+    return lingue;
+}
+
+// The language file named nome in any case; nothing for an unsafe name.
+std::optional<FileLingua> TrovaLingua(const QString &nome)
+{
+    if (!NomeLinguaValido(nome))
+        return std::nullopt;
+    const QString chiave = nome.toCaseFolded();
+    for (const FileLingua &f : FileLingue())
+        if (f.nome.toCaseFolded() == chiave)
+            return f;
+    return std::nullopt;
+}
+
+// The current language file, once LinguaCorrente has been read (a missing
+// LangSetting.ini is tried again at the next call).
+QString FileLinguaAttuale()
+{
+    if (LinguaCorrente.isEmpty())
+        LeggiLinguaCorrente();
+    return PercorsoFileLingua();
+}
+} // namespace
+
+QStringList LingueDisponibili()
+{
+    QStringList nomi;
+    for (const FileLingua &f : FileLingue())
+        nomi.append(f.nome);
     return nomi;
+}
+
+QString NomeLingua(const QString &nome)
+{
+    const auto f = TrovaLingua(nome);
+    return f ? f->nome : QString();
 }
 
 QString PercorsoImpostazioneLingua() { return PercorsoNelProgramma(kFileImpostazione); }
@@ -57,13 +131,8 @@ QString PercorsoFileLingua()
 {
     // Only a bare name that is a language file of the program folder may be
     // opened: a crafted LangSetting.ini never leads anywhere else.
-    if (!NomeLinguaValido(LinguaCorrente))
-        return QString();
-    const QString percorso = PercorsoNelProgramma(LinguaCorrente + kEstensione);
-    const QFileInfo info(percorso);
-    if (!info.isFile() || info.isSymLink() || info.fileName() != LinguaCorrente + kEstensione)
-        return QString();
-    return percorso;
+    const auto f = TrovaLingua(LinguaCorrente);
+    return f ? f->percorso : QString();
 }
 
 void LeggiLinguaCorrente()
@@ -71,7 +140,14 @@ void LeggiLinguaCorrente()
     bool esiste = false;
     const QString v = MLSReadIniValue(PercorsoImpostazioneLingua(), QStringLiteral("Language"),
                                       QStringLiteral("CurrentLanguage"), &esiste);
-    LinguaCorrente = (esiste && NomeLinguaValido(v)) ? v : QString();
+    if (!esiste || !NomeLinguaValido(v)) {
+        LinguaCorrente.clear();
+        return;
+    }
+    // "italiano" beside Italiano.lng is the language Italiano: the current
+    // language carries its file's own name.
+    const QString reale = NomeLingua(v);
+    LinguaCorrente = reale.isEmpty() ? v : reale;
 }
 
 QString MLSReadIniValue(const QString &percorso, const QString &sezione, const QString &chiave, bool *esiste)
@@ -89,12 +165,22 @@ bool MLSWriteIniValue(const QString &percorso, const QString &sezione, const QSt
 
 QString MLSGetString(const QString &Chiave)
 {
-    if (LinguaCorrente.isEmpty())
-        LeggiLinguaCorrente();
-    const QString file = PercorsoFileLingua();
+    const QString file = FileLinguaAttuale();
     if (file.isEmpty())
         return QString();
     return MLSReadIniValue(file, kSezioneStringhe, Chiave);
+}
+
+QString TestoLingua(const QString &sezione, const QString &chiave, const QString &italiano)
+{
+    const QString file = FileLinguaAttuale();
+    const QString testo = file.isEmpty() ? QString() : MLSReadIniValue(file, sezione, chiave);
+    return testo.isEmpty() ? italiano : testo;
+}
+
+QString TestoMessaggio(const QString &chiave, const QString &italiano)
+{
+    return TestoLingua(kSezioneMessaggi, chiave, italiano);
 }
 
 void MLSLoadFormLanguage(Form *finestra)

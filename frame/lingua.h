@@ -24,19 +24,35 @@ QString MLSReadIniValue(const QString &percorso, const QString &sezione, const Q
 bool MLSWriteIniValue(const QString &percorso, const QString &sezione, const QString &chiave,
                       const QString &valore);
 
+// A text of the program's own from section `sezione` of the current language
+// file; `italiano` when the file, the section or the key gives none.
+QString TestoLingua(const QString &sezione, const QString &chiave, const QString &italiano);
+
+// A message of the program's own (section "Messaggi" of the language file),
+// with its Italian text as fallback.
+QString TestoMessaggio(const QString &chiave, const QString &italiano);
+
 // The languages offered: the bare names of the ".lng" files of the program
-// folder (only safe names: no separators, brackets or line breaks), sorted.
+// folder (only safe names: no separators, brackets or line breaks), sorted,
+// one per language. The extension and the names are matched without regard
+// to case: "Test.LNG" offers "Test".
 QStringList LingueDisponibili();
+
+// The name of the language file that nome names in any case ("italiano" gives
+// "Italiano" beside Italiano.lng); empty when there is none or nome is unsafe.
+QString NomeLingua(const QString &nome);
 
 // True when nome may name a language file: a bare file name, nothing that
 // could reach outside the program folder.
 bool NomeLinguaValido(const QString &nome);
 
 // Path of LangSetting.ini and of the current language file ("" when there is
-// no current language or its name is not a language file of the folder).
+// no current language or its name, in any case, is not a language file of
+// the folder).
 QString PercorsoImpostazioneLingua();
 QString PercorsoFileLingua();
 
 // Reads CurrentLanguage from LangSetting.ini into LinguaCorrente (empty when
-// the file is missing or names no language file of the folder).
+// the file is missing or the name is unsafe). A name that matches a language
+// file in another case becomes the file's own name.
 void LeggiLinguaCorrente();

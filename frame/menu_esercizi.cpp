@@ -7,7 +7,6 @@
 #include "platform/cursore.h"
 #include "platform/didascalie.h"
 #include "platform/gestore_finestre.h"
-#include "platform/ini.h"
 #include "platform/msgbox.h"
 
 #include <QLabel>
@@ -95,13 +94,9 @@ void MenuEsercizi::ImpostaCursoreSistema() { ApplicaCursori(this, CursoreSistema
 
 QString MenuEsercizi::MessaggioNonDisponibile() const
 {
-    QString testo;
-    const QString file = PercorsoFileLingua();
-    if (!file.isEmpty())
-        testo = Ini::LeggiFile(file, nome(), QStringLiteral("MessaggioNonDisponibile")).value_or(QString());
-    if (testo.isEmpty())
-        testo = QStringLiteral("Questo esercizio non è ancora disponibile. Scegline un altro!");
-    return testo;
+    return TestoMessaggio(QStringLiteral("EsercizioNonDisponibile"),
+                          QStringLiteral("Questo esercizio non è ancora disponibile con questo modo di rispondere. "
+                                         "Scegline un altro oppure cambia il modo di rispondere nel menu Impostazioni."));
 }
 
 void MenuEsercizi::scriviTitolo(const QString &chiave, const QObject *pulsante)

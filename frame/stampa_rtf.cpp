@@ -1,5 +1,6 @@
 #include "frame/stampa_rtf.h"
 
+#include "frame/lingua.h"
 #include "platform/msgbox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,21 +21,29 @@ void Avvisa(QWidget *proprietario, const QString &testo)
     MsgBox(proprietario, testo, QMessageBox::Ok, QMessageBox::Warning);
 }
 
+// The messages come from the language file, with their Italian text as
+// fallback.
 QString TestoNessunaStampante()
 {
-    return QStringLiteral("Nessuna stampante predefinita disponibile. Il registro non è stato stampato.");
+    return TestoMessaggio(QStringLiteral("StampaNessunaStampante"),
+                          QStringLiteral("Non c'è una stampante predefinita: il registro non è stato stampato."));
 }
 QString TestoErroreStampante()
 {
-    return QStringLiteral("La stampante ha segnalato un errore. Il registro non è stato stampato.");
+    return TestoMessaggio(QStringLiteral("StampaErrore"),
+                          QStringLiteral("La stampante ha segnalato un errore: il registro non è stato stampato."));
 }
 QString TestoStampanteFerma()
 {
-    return QStringLiteral("La stampante predefinita è ferma o in errore. Il registro non è stato stampato.");
+    return TestoMessaggio(QStringLiteral("StampaStampanteFerma"),
+                          QStringLiteral("La stampante predefinita è ferma o in errore: il registro non è stato "
+                                         "stampato."));
 }
 QString TestoMarginiTroppoGrandi()
 {
-    return QStringLiteral("I margini non lasciano spazio al testo sul foglio. Il registro non è stato stampato.");
+    return TestoMessaggio(QStringLiteral("StampaMarginiTroppoGrandi"),
+                          QStringLiteral("I margini non lasciano spazio al testo sul foglio: il registro non è stato "
+                                         "stampato."));
 }
 
 // Puts the printer back to its page mode when the job is over.

@@ -62,7 +62,7 @@ void FinestreDiProva::SetUp()
     TitoloBarre10 = QStringLiteral("somme fino a 10");
     TitoloBarre20 = QStringLiteral("somme fino a 20");
     IstruzioneBarraRossa = QStringLiteral("Quanti quadretti ha la barra rossa?");
-    IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra gialla?");
+    IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
     IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
     TitoloEsercizio = QStringLiteral("Solo numeri - prova");
 }

@@ -239,7 +239,7 @@ FinestraBarre::FinestraBarre(const QString &nome, int numeroMassimo, const Diseg
     m_mnuRossa = aggiungiVoce(m_mnuEsercizio, QStringLiteral("mnuRossa"), QStringLiteral("trova la barra rossa"),
                               QKeySequence(Qt::Key_F1));
     m_mnuGiallaVerde = aggiungiVoce(m_mnuEsercizio, QStringLiteral("mnuGiallaVerde"),
-                                    QStringLiteral("trova le barre gialla e verde"), QKeySequence(Qt::Key_F2));
+                                    QStringLiteral("trova le barre azzurra e verde"), QKeySequence(Qt::Key_F2));
     m_mnuTutteBarre = aggiungiVoce(m_mnuEsercizio, QStringLiteral("mnuTutteBarre"), QStringLiteral("trova una barra"),
                                    QKeySequence(Qt::Key_F3));
     for (QAction *a : {m_mnuRossa, m_mnuGiallaVerde, m_mnuTutteBarre})

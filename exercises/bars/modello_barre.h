@@ -28,7 +28,7 @@
 // The kinds of bar exercise (values of TipoEsercizio inside the bar windows).
 enum EsercizioBarre : int16_t {
     EsercizioBarraRossa = 1,       // "trova la barra rossa": the sum covered
-    EsercizioBarreGiallaVerde = 2, // "trova le barre gialla e verde": one addend covered
+    EsercizioBarreGiallaVerde = 2, // "trova le barre azzurra e verde": one addend covered
     EsercizioTutteBarre = 3,       // "trova una barra": a coin toss per addition between 1 and 2
 };
 

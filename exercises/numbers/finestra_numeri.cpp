@@ -3,10 +3,8 @@
 #include "controls/testo_input_numerico.h"
 #include "frame/stato.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 #include <cmath>
 

@@ -447,10 +447,10 @@ TEST_F(FinestreBarreImpostazioni, TestiDalFileDiLingua)
     for (const char *nome : {"FormBarre20", "FormBarre10Tastiera", "FormBarre10"}) {
         FinestraBarre *w = apri(nome, QString(nome) == "FormBarre20" ? 20 : 10);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->mnuRossa()->text(), "find the red bar") << nome;
-        EXPECT_EQ(w->mnuEsercizio()->title(), "&Kind of exercise") << nome;
-        EXPECT_EQ(w->PulsanteAiuto()->text(), "&help") << nome;
-        EXPECT_EQ(w->PulsanteAvanti()->text(), "&next") << nome;
+        EXPECT_EQ(w->mnuRossa()->text(), "Find the red bar") << nome;
+        EXPECT_EQ(w->mnuEsercizio()->title(), "Exercise &type") << nome;
+        EXPECT_EQ(w->PulsanteAiuto()->text(), "&Help") << nome;
+        EXPECT_EQ(w->PulsanteAvanti()->text(), "&Next") << nome;
         EXPECT_EQ(w->mnuEsci()->text(), "&Exit") << nome;
         if (auto *b10 = qobject_cast<FormBarre10 *>(w)) {
             EXPECT_EQ(b10->mnuTastiera()->text(), "&Use the keyboard");

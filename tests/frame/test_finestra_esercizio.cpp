@@ -472,7 +472,14 @@ TEST_F(Cornice, SenzaMenuLaFinestraResta)
     f->mnuEsci()->trigger();
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->scaricata());
-    EXPECT_EQ(messaggi.size(), 1);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0].testo, "Il menu non è disponibile.");   // no language file: the Italian text
+    // The language file words it in its own language.
+    scriviFile("English.lng", "[Messaggi]\nMenuNonDisponibile=The menu is not available.\n");
+    LinguaCorrente = "English";
+    f->mnuEsci()->trigger();
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_EQ(messaggi[1].testo, "The menu is not available.");
     // Once a menu exists the same item works.
     menuFinti();
     f->mnuEsci()->trigger();

@@ -194,7 +194,7 @@ TEST_F(Finestre, AboutTestiFissiAOgniAttivazione)
     scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Italiano\n");
     LeggiLinguaCorrente();
     FormInfo *f = mostra<FormInfo>("FormInfo");
-    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software di\nIl gruppo Contarello\n");
+    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software di\ninsegnanti e programmatori del gruppo Contarello\n");
     const QString uso = f->ctl<QLabel>("Label3")->text();
     EXPECT_EQ(uso.count('\n'), 2);
     EXPECT_TRUE(uso.endsWith('\n'));
@@ -207,14 +207,14 @@ TEST_F(Finestre, AboutTestiFissiAOgniAttivazione)
     EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
     f->ctl<QLabel>("Label1")->setText("x");
     f->Form_Activate();
-    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software di\nIl gruppo Contarello\n");
+    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software di\ninsegnanti e programmatori del gruppo Contarello\n");
 }
 
 TEST_F(Finestre, AboutInInglese)
 {
     copiaLingueDelProgramma("English");
     FormInfo *f = mostra<FormInfo>("FormInfo");
-    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software by\nThe Contarello group\n");
+    EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software by\nthe Contarello team of teachers and programmers\n");
     EXPECT_EQ(f->ctl<QPushButton>("Command1")->text(), "Close");
 }
 

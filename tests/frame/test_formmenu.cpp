@@ -367,20 +367,69 @@ TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-TEST_F(MenuPrincipale, NessunSegnoSenzaLangSettingOConMaiuscoleDiverse)
+// The language named in LangSetting.ini carries the check mark whatever its
+// case, and its texts load; an unknown name or no setting marks nothing.
+TEST_F(MenuPrincipale, IlSegnoVaAllaLinguaInQualunqueMaiuscola)
 {
     scriviLingue();
-    for (const char *impostazione : {static_cast<const char *>(nullptr), "italiano", "ITALIANO", "Tedesco"}) {
-        SCOPED_TRACE(impostazione ? impostazione : "(no LangSetting.ini)");
+    const struct {
+        const char *impostazione;   // nullptr: no LangSetting.ini
+        const char *spuntata;       // "" for none
+        const char *barre;          // caption of Command2
+    } casi[] = {
+        {nullptr, "", "Uso delle barre"},      {"Italiano", "Italiano", "Uso delle barre"},
+        {"italiano", "Italiano", "Uso delle barre"}, {"ITALIANO", "Italiano", "Uso delle barre"},
+        {"english", "English", "Using the bars"},   {"Tedesco", "", "Uso delle barre"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.impostazione ? c.impostazione : "(no LangSetting.ini)");
         QFile::remove(dir.filePath("LangSetting.ini"));
-        if (impostazione)
-            scriviFile("LangSetting.ini", QByteArray("[Language]\nCurrentLanguage=") + impostazione + "\n");
+        if (c.impostazione)
+            scriviFile("LangSetting.ini", QByteArray("[Language]\nCurrentLanguage=") + c.impostazione + "\n");
+        AzzeraStatoCondiviso();
+        CaricaTestiCondivisi();
         FormMenu *m = apriMenu();
         EXPECT_EQ(m->lingueMenu().size(), 2);
-        EXPECT_TRUE(lingueSpuntate(m).isEmpty());
-        EXPECT_EQ(m->ctl<PulsanteGrafico>("Command2")->text(), "Uso delle barre");
+        EXPECT_EQ(lingueSpuntate(m), *c.spuntata ? QStringList{c.spuntata} : QStringList());
+        EXPECT_EQ(m->ctl<PulsanteGrafico>("Command2")->text(), c.barre);
+        // The counters have their captions whenever a language is found.
+        EXPECT_EQ(TestoEsatti.isEmpty(), !*c.spuntata);
+        // Nothing is written until a language is picked.
+        EXPECT_EQ(QFile::exists(dir.filePath("LangSetting.ini")), c.impostazione != nullptr);
+        if (c.impostazione) {
+            EXPECT_EQ(MLSReadIniValue(dir.filePath("LangSetting.ini"), "Language", "CurrentLanguage"),
+                      c.impostazione);
+        }
         GestoreFinestre::istanza().scaricaTutte();
     }
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// A file whose extension is written in capitals is a language like any other:
+// offered, loaded once picked, saved under the file's own name.
+TEST_F(MenuPrincipale, UnFileDotLNGSiScegliESiCarica)
+{
+    scriviFile("Italiano.lng", "[Strings]\n0003=Esatte\n");
+    scriviFile("Test.LNG", "[Strings]\n0003=Giuste\n0032=Suoni di prova\n[FormMenu]\nCommand2.Caption=Barre di prova\n");
+    scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Italiano\n");
+    FormMenu *m = apriMenu();
+    ASSERT_EQ(m->lingueMenu(), (QStringList{"Italiano", "Test"}));
+    EXPECT_EQ(voce(m, "mnuLanguage", 1)->text(), "Test");
+    voce(m, "mnuLanguage", 1)->trigger();
+    EXPECT_EQ(LinguaCorrente, "Test");
+    EXPECT_EQ(lingueSpuntate(m), QStringList{"Test"});
+    EXPECT_EQ(m->ctl<PulsanteGrafico>("Command2")->text(), "Barre di prova");
+    EXPECT_EQ(voce(m, "MnuSuoni")->text(), "Suoni di prova");
+    EXPECT_EQ(MLSReadIniValue(dir.filePath("LangSetting.ini"), "Language", "CurrentLanguage"), "Test");
+
+    // A new run starts in it.
+    GestoreFinestre::istanza().scaricaTutte();
+    AzzeraStatoCondiviso();
+    CaricaTestiCondivisi();
+    EXPECT_EQ(TestoEsatti, "Giuste");
+    FormMenu *n = apriMenu();
+    EXPECT_EQ(lingueSpuntate(n), QStringList{"Test"});
+    EXPECT_EQ(n->ctl<PulsanteGrafico>("Command2")->text(), "Barre di prova");
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

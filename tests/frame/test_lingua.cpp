@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class FinestraTradotta : public Form {
@@ -100,6 +102,83 @@ TEST_F(Lingua, ElencoDelleLingueSoloNomiSicuri)
     EXPECT_EQ(LingueDisponibili(), (QStringList{"English", "Italiano"}));
 }
 
+// Language names and the ".lng" extension are matched without regard to case;
+// the safety rules of the name hold whatever its case.
+TEST_F(Lingua, NomiEdEstensioneSenzaRiguardoAlleMaiuscole)
+{
+    scriviFile("Italiano.lng", "[Strings]\n0003=Esatte:\n");
+    scriviFile("Test.LNG", "[Strings]\n0003=Test\n");
+    scriviFile("Misto.Lng", "[Strings]\n0003=Misto\n");
+    // Two files of one language in different cases: the one written ".lng"
+    // wins, whatever case the name is asked in.
+    scriviFile("doppio.LNG", "[Strings]\n0003=sbagliato\n");
+    scriviFile("Doppio.lng", "[Strings]\n0003=Doppio\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("Italiano.lng"), dir.filePath("Collegato.lng")));
+    QDir(cartella()).mkdir("Cartella.LNG");
+    QTemporaryDir fuori;
+    {
+        QFile f(fuori.filePath("Fuori.lng"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Strings]\n0003=RUBATO\n");
+    }
+    EXPECT_EQ(LingueDisponibili(), (QStringList{"Doppio", "Italiano", "Misto", "Test"}));
+
+    const struct {
+        QString impostazione;   // CurrentLanguage in LangSetting.ini
+        QString lingua;         // LinguaCorrente once read
+        QString esatte;         // the text of "0003"
+    } casi[] = {
+        {"Italiano", "Italiano", "Esatte:"},
+        {"italiano", "Italiano", "Esatte:"},
+        {"ITALIANO", "Italiano", "Esatte:"},
+        {"Test", "Test", "Test"},
+        {"test", "Test", "Test"},
+        {"mISTO", "Misto", "Misto"},
+        {"DOPPIO", "Doppio", "Doppio"},
+        {"doppio", "Doppio", "Doppio"},
+        // Unsafe names stay refused in any case.
+        // A link or a folder is no language file: the name stays, no texts.
+        {"collegato", "collegato", ""},
+        {"Collegato", "Collegato", ""},
+        {"cartella", "cartella", ""},
+        {"../" + QDir(fuori.path()).dirName() + "/fuori", "", ""},
+        {fuori.filePath("FUORI"), "", ""},
+        {"..\\ITALIANO", "", ""},
+        {"Ital[iano]", "", ""},
+        {"Tedesco", "Tedesco", ""},   // a safe name with no file: no texts
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.impostazione.toStdString());
+        LinguaCorrente.clear();
+        scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=" + c.impostazione.toUtf8() + "\n");
+        EXPECT_EQ(MLSGetString("0003"), c.esatte);
+        EXPECT_EQ(LinguaCorrente, c.lingua);
+        EXPECT_EQ(NomeLingua(c.impostazione), c.esatte.isEmpty() ? QString() : c.lingua);
+    }
+    // The name set by the language menu finds its file too.
+    LinguaCorrente = "misto";
+    EXPECT_EQ(MLSGetString("0003"), "Misto");
+    EXPECT_EQ(PercorsoFileLingua(), dir.filePath("Misto.Lng"));
+}
+
+// The program's own messages come from section "Messaggi" of the language
+// file, with their Italian text wherever the file gives none.
+TEST_F(Lingua, MessaggiDalFileConLItalianoDiRiserva)
+{
+    const QString italiano = "Il menu non è disponibile.";
+    EXPECT_EQ(TestoMessaggio("MenuNonDisponibile", italiano), italiano);   // no language at all
+    scriviFile("English.lng", "[Strings]\n0003=Right\n[Messaggi]\nMenuNonDisponibile=The menu is not available.\n"
+                              "Vuoto=\n");
+    scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=english\n");
+    // LangSetting.ini is read at the first lookup, as for the run-time texts.
+    EXPECT_EQ(TestoMessaggio("MenuNonDisponibile", italiano), "The menu is not available.");
+    EXPECT_EQ(LinguaCorrente, "English");
+    EXPECT_EQ(TestoMessaggio("Vuoto", italiano), italiano);
+    EXPECT_EQ(TestoMessaggio("Assente", italiano), italiano);
+    EXPECT_EQ(TestoLingua("Strings", "0003", "Esatte:"), "Right");
+    EXPECT_EQ(TestoLingua("FormInfo", "Crediti.Riga1", "Software di"), "Software di");
+}
+
 TEST_F(Lingua, TraduzionePerNomeElementoEVoceDiMenu)
 {
     scriviLingue();
@@ -171,6 +250,77 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     ImpostaGestoreMsgBox({});
     SostituisciFinestra("FormAvvio", vecchio);
     ScaricaFinestreDiProva();
+}
+
+// The language files of the program, section -> key -> value as written.
+std::map<QString, std::map<QString, QString>> LeggiFileDelProgramma(const QString &lingua)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/") + lingua + ".lng");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << lingua.toStdString();
+    std::map<QString, std::map<QString, QString>> r;
+    QString sezione;
+    for (QString riga : QString::fromUtf8(f.readAll()).split('\n')) {
+        riga = riga.trimmed();
+        if (riga.isEmpty() || riga.startsWith(';'))
+            continue;
+        if (riga.startsWith('[') && riga.endsWith(']')) {
+            sezione = riga.mid(1, riga.size() - 2);
+            continue;
+        }
+        const qsizetype uguale = riga.indexOf('=');
+        EXPECT_GT(uguale, 0) << riga.toStdString();
+        EXPECT_EQ(r[sezione].count(riga.left(uguale)), 0u) << "twice: " << riga.toStdString();
+        r[sezione][riga.left(uguale)] = riga.mid(uguale + 1);
+    }
+    return r;
+}
+
+// The first addend's bar is drawn cyan: no text calls it yellow, and the texts
+// that name it say the colour it has.
+TEST(FileDiLingua, LaBarraDelPrimoAddendoSiChiamaComeSiVede)
+{
+    const struct {
+        const char *lingua;
+        const char *colore;
+    } casi[] = {{"Italiano", "azzurra"}, {"English", "light blue"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lingua);
+        const auto file = LeggiFileDelProgramma(c.lingua);
+        // Only the texts: the keys keep their design names (mnuGiallaVerde).
+        for (const auto &[sezione, chiavi] : file)
+            for (const auto &[chiave, valore] : chiavi) {
+                EXPECT_FALSE(valore.contains("giall", Qt::CaseInsensitive)) << chiave.toStdString();
+                EXPECT_FALSE(valore.contains("yellow", Qt::CaseInsensitive)) << chiave.toStdString();
+            }
+        EXPECT_TRUE(file.at("Strings").at("0022").contains(c.colore));
+        for (const char *finestra : {"FormBarre20", "FormBarre10Tastiera", "FormBarre10"})
+            EXPECT_TRUE(file.at(finestra).at("mnuGiallaVerde.Caption").contains(c.colore)) << finestra;
+    }
+}
+
+// Both files give every text the program looks up, and the same keys.
+TEST(FileDiLingua, LeDueLingueDannoGliStessiTesti)
+{
+    const auto italiano = LeggiFileDelProgramma("Italiano");
+    const auto inglese = LeggiFileDelProgramma("English");
+    for (const auto &[sezione, chiavi] : italiano) {
+        ASSERT_EQ(inglese.count(sezione), 1u) << sezione.toStdString();
+        for (const auto &[chiave, valore] : chiavi) {
+            const auto it = inglese.at(sezione).find(chiave);
+            ASSERT_NE(it, inglese.at(sezione).end()) << sezione.toStdString() << " " << chiave.toStdString();
+            EXPECT_FALSE(valore.isEmpty()) << chiave.toStdString();
+            EXPECT_FALSE(it->second.isEmpty()) << chiave.toStdString();
+            // A value that keeps its blanks in one language keeps them in the other.
+            EXPECT_EQ(valore.startsWith('"'), it->second.startsWith('"')) << chiave.toStdString();
+        }
+    }
+    for (const auto &[sezione, chiavi] : inglese)
+        EXPECT_EQ(chiavi.size(), italiano.count(sezione) ? italiano.at(sezione).size() : 0u) << sezione.toStdString();
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(italiano.at("Strings").count(QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'))), 1u) << k;
+    for (const char *chiave : {"EsercizioNonDisponibile", "MenuNonDisponibile", "StampaNessunaStampante",
+                               "StampaErrore", "StampaStampanteFerma", "StampaMarginiTroppoGrandi"})
+        EXPECT_EQ(italiano.at("Messaggi").count(chiave), 1u) << chiave;
 }
 
 TEST(Contatori, SiFermanoAlMassimo)

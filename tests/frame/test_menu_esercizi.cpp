@@ -84,7 +84,8 @@ const char *const kLingua =
     "Label1.Caption=Numbers\n"
     "[FormMenuAbaco]\n"
     "Command1(15).Caption=\" no exchange\"\n"
-    "MessaggioNonDisponibile=Not yet!\n"
+    "[Messaggi]\n"
+    "EsercizioNonDisponibile=Not yet!\n"
     "[FormMenuBarre]\n"
     "Command4.Caption=Up to 20\n";
 
@@ -318,7 +319,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     QTest::mouseClick(bottone(menu, "Command1", 16), Qt::LeftButton);
     EXPECT_TRUE(aperture.isEmpty());
     ASSERT_EQ(messaggi.size(), 2);
-    EXPECT_EQ(messaggi[0].testo, "Not yet!");   // from the window's section
+    EXPECT_EQ(messaggi[0].testo, "Not yet!");   // from the language file
     EXPECT_EQ(messaggi[0].icona, QMessageBox::Information);
     ASSERT_TRUE(menu);
     EXPECT_FALSE(menu->scaricata());
@@ -333,7 +334,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     EXPECT_EQ(aperture[0].finestra, "FormAbaco");
     EXPECT_EQ(aperture[0].titolo, "Abaco: <B9999>  no exchange");
 
-    // Without a language file the message has a designed text.
+    // Without a language file the message is the Italian one.
     chiudiTutto();
     messaggi.clear();
     ModalitaInput = InputTastieraZF;
@@ -342,7 +343,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     menu = mostraMenu("FormMenuAbaco");
     QTest::mouseClick(bottone(menu, "Command1", 1), Qt::LeftButton);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_FALSE(messaggi[0].testo.isEmpty());
+    EXPECT_TRUE(messaggi[0].testo.startsWith("Questo esercizio non è ancora disponibile")) << messaggi[0].testo.toStdString();
 }
 
 TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)

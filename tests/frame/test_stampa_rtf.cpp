@@ -3,6 +3,7 @@
 // are printed to PDF files (and, when a private print server runs, through a
 // real print queue) and read back with Poppler's tools.
 #include "frame/stampa_rtf.h"
+#include "frame/stato.h"
 #include "platform/msgbox.h"
 #include "tests/support.h"
 
@@ -360,6 +361,16 @@ TEST_F(StampaRegistro, MarginiPiuGrandiDelFoglioFermanoLaStampa)
         EXPECT_FALSE(QFileInfo::exists(file)) << "no job should start";
     }
     EXPECT_EQ(box.toPlainText(), prima);
+
+    // The message comes from the language file when it words it.
+    scriviFile(QStringLiteral("English.lng"), "[Messaggi]\nStampaMarginiTroppoGrandi=No room for the text.\n");
+    LinguaCorrente = QStringLiteral("English");
+    messaggi.clear();
+    QPrinter p(QPrinter::HighResolution);
+    preparaStampante(p, QPageSize::A4, pdf(QStringLiteral("margini.pdf")));
+    EXPECT_FALSE(StampaRTF(p, *box.document(), 8640, 1440, 8640, 1440));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral("No room for the text."));
 }
 
 TEST_F(StampaRegistro, ErroreDellaStampanteLoDiceELasciaIlRegistro)
