@@ -573,6 +573,8 @@ void FinestraEsercizio::mnuStampa_Click()
     m_pictureStampa->setGeometry(0, 0, width(), height());
     m_pictureStampa->raise();
     m_pictureStampa->show();
+    if (m_opzioni.chiudiStampaConInterruttori)
+        m_commandChiudi->setFocus(Qt::OtherFocusReason);
 }
 
 void FinestraEsercizio::CommandStampa_Click()

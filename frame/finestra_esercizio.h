@@ -122,6 +122,10 @@ public:
         bool pulsantiConPuntatore = true;
         // A thin fixed border, or none (the hundred square).
         bool bordo = true;
+        // The log panel gives "Chiudi" the focus when it opens, so that a
+        // switch (Space or Enter) closes it: the scanning windows, whose
+        // pupils have no other way back to the exercise.
+        bool chiudiStampaConInterruttori = false;
         Disegno disegno;
         // The family's menu; empty: the family's own (see MenuDellaFamiglia).
         QString menuUscita;

@@ -2,6 +2,7 @@
 
 #include "frame/casuale.h"
 #include "frame/stato.h"
+#include "frame/suoni.h"
 #include "platform/cartella.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
@@ -43,4 +44,33 @@ void ScaricaFinestreDiProva()
 {
     GestoreFinestre::istanza().scaricaTutte();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FinestreDiProva::SetUp()
+{
+    StatoPulito::SetUp();
+    GestoreFinestre::istanza().impostaMassimizza(false);
+    ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
+    TestoEsatti = QStringLiteral("Esatte:");
+    TestoErrati = QStringLiteral("Errate:");
+    Spazio = QStringLiteral(" ");
+    Trattino = QStringLiteral(" - ");
+    SegnoPiu = QStringLiteral(" + ");
+    SegnoUguale = QStringLiteral(" = ");
+    FormatoNumero = QStringLiteral("# ##0");
+    TitoloStampaBarre = QStringLiteral("Esercizi con le barre");
+    TitoloBarre10 = QStringLiteral("somme fino a 10");
+    TitoloBarre20 = QStringLiteral("somme fino a 20");
+    IstruzioneBarraRossa = QStringLiteral("Quanti quadretti ha la barra rossa?");
+    IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
+    IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
+    TitoloEsercizio = QStringLiteral("Solo numeri - prova");
+}
+
+void FinestreDiProva::TearDown()
+{
+    ScaricaFinestreDiProva();
+    GestoreFinestre::istanza().impostaMassimizza(true);
+    ImpostaRegistroSuoni({});
+    StatoPulito::TearDown();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the test binaries.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,4 +21,16 @@ protected:
     QString cartella() const { return dir.path(); }
 
     QTemporaryDir dir;
+};
+
+// An exercise window's test: a clean state, windows shown at their designed
+// size (not maximized), the shared texts the windows write, and the feedback
+// sounds caught by name instead of played. Every window left loaded is
+// unloaded at the end.
+class FinestreDiProva : public StatoPulito {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QStringList suoni;
 };

@@ -27,15 +27,17 @@ inline QString TestoDi(Qt::Key tasto)
     return QString();
 }
 
-// One key event with a time, sent as the display server's events arrive.
+// One key event with a time, sent as the display server's events arrive;
+// ripetuto marks it as a held key's auto-repeat, as Qt does where the display
+// server tells repeats apart.
 inline void Invia(QObject *destinatario, QEvent::Type tipo, Qt::Key tasto, unsigned long long tempo,
-                  Qt::KeyboardModifiers modificatori = Qt::NoModifier)
+                  Qt::KeyboardModifiers modificatori = Qt::NoModifier, bool ripetuto = false)
 {
     if (!destinatario)
         return;
     if (tasto == Qt::Key_Enter)
         modificatori |= Qt::KeypadModifier;
-    QKeyEvent e(tipo, tasto, modificatori, TestoDi(tasto));
+    QKeyEvent e(tipo, tasto, modificatori, TestoDi(tasto), ripetuto);
     e.setTimestamp(tempo);
     QApplication::sendEvent(destinatario, &e);
 }

@@ -83,13 +83,6 @@ public:
     }
 };
 
-void ImpostaColoreTesto(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
 } // namespace
 
 // ---------------------------------------------------------------- CasellaRisposta
@@ -126,6 +119,23 @@ QColor FinestraBarre::ColoreSlot(int slot)
         break;
     }
     return QColor(255, 0, 0);
+}
+
+void FinestraBarre::ImpostaColoreTesto(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void FinestraBarre::PosaCasellaSuSlot(int slot, const QColor &colore)
+{
+    if (!m_testoInput)
+        return;
+    m_testoInput->setGeometry(Label4(slot)->geometry());
+    ImpostaColoreTesto(m_testoInput, colore);
+    m_testoInput->raise();
 }
 
 int FinestraBarre::Pixel(int twips) { return int(std::lround(twips / TwipsPerPixel)); }

@@ -147,6 +147,11 @@ protected:
     void ScriviSlotNumeri();     // Label4(0), (2), (4)
     void MostraAiuto();          // the help (PulsanteAiuto_Click)
 
+    // The text colour of a label or a box.
+    static void ImpostaColoreTesto(QWidget *w, const QColor &c);
+    // The answer box TestoInput over a number slot, writing in a colour.
+    void PosaCasellaSuSlot(int slot, const QColor &colore);
+
     // Hooks of the input modes.
     virtual void PreparaRisposta() {}                // first step of a new addition
     virtual void OccupaSlot(int slot) { (void)slot; } // the answer widget takes the open slot

@@ -45,13 +45,7 @@ void FinestraBarreDigitata::PreparaRisposta()
 
 void FinestraBarreDigitata::OccupaSlot(int slot)
 {
-    CasellaRisposta *box = TestoInput();
-    QLabel *l = Label4(slot);
-    box->setGeometry(l->geometry());
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, l->palette().color(QPalette::WindowText));
-    box->setPalette(p);
-    box->raise();
+    PosaCasellaSuSlot(slot, Label4(slot)->palette().color(QPalette::WindowText));
 }
 
 void FinestraBarreDigitata::AllineaRisposta(int slot) { TestoInput()->setGeometry(Label4(slot)->geometry()); }

@@ -20,34 +20,8 @@
 #include <deque>
 #include <memory>
 
-class FinestreBarreProva : public StatoPulito {
+class FinestreBarreProva : public FinestreDiProva {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
-        TestoEsatti = QStringLiteral("Esatte:");
-        TestoErrati = QStringLiteral("Errate:");
-        Spazio = QStringLiteral(" ");
-        TitoloStampaBarre = QStringLiteral("Esercizi con le barre");
-        Trattino = QStringLiteral(" - ");
-        TitoloBarre10 = QStringLiteral("somme fino a 10");
-        TitoloBarre20 = QStringLiteral("somme fino a 20");
-        SegnoPiu = QStringLiteral(" + ");
-        SegnoUguale = QStringLiteral(" = ");
-        IstruzioneBarraRossa = QStringLiteral("Quanti quadretti ha la barra rossa?");
-        IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
-        IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaRegistroSuoni({});
-        StatoPulito::TearDown();
-    }
-
     // Opens a window by name as a menu does: the largest sum written first.
     template <class T = FinestraBarre> T *apri(const QString &nome, int massimo)
     {
@@ -101,6 +75,4 @@ protected:
 
     // A wrong answer for the addition on the board, within the window's range.
     static int sbagliata(const FinestraBarre *f) { return f->RispostaEsatta() == 1 ? 2 : 1; }
-
-    QStringList suoni;
 };

@@ -18,29 +18,8 @@
 #include <deque>
 #include <memory>
 
-class FinestreNumeriProva : public StatoPulito {
+class FinestreNumeriProva : public FinestreDiProva {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
-        TestoEsatti = QStringLiteral("Esatte:");
-        TestoErrati = QStringLiteral("Errate:");
-        Spazio = QStringLiteral(" ");
-        SegnoPiu = QStringLiteral(" + ");
-        SegnoUguale = QStringLiteral(" = ");
-        FormatoNumero = QStringLiteral("# ##0");
-        TitoloEsercizio = QStringLiteral("Solo numeri - prova");
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaRegistroSuoni({});
-        StatoPulito::TearDown();
-    }
-
     // Opens a window by name as a menu does: the kind written first.
     template <class T> T *apri(const QString &nome, int tipo)
     {
@@ -67,6 +46,4 @@ protected:
     }
     // The fraction that makes R(k) give n.
     static double per(int n, int k) { return (n + 0.5) / k; }
-
-    QStringList suoni;
 };

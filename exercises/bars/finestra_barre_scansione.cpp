@@ -1,0 +1,126 @@
+#include "exercises/bars/finestra_barre_scansione.h"
+
+#include "controls/tastiera_numerica_scansione.h"
+#include "frame/posa_tastiera.h"
+
+#include <QLabel>
+
+namespace {
+FinestraEsercizio::Opzioni OpzioniScansione(const FinestraBarre::DisegnoBarre &d)
+{
+    FinestraEsercizio::Opzioni o = FinestraEsercizio::OpzioniPer(FinestraEsercizio::Famiglia::Barre);
+    o.puntatore = FinestraEsercizio::Puntatore::Mai;
+    o.avanti = FinestraEsercizio::Avanti::Assente;
+    o.chiudiStampaConInterruttori = true;
+    o.disegno = d.cornice;
+    return o;
+}
+} // namespace
+
+FinestraBarreScansione::FinestraBarreScansione(const QString &nome, int numeroMassimo,
+                                               const DisegnoScansione &disegno)
+    : FinestraBarre(nome, numeroMassimo, disegno.barre, OpzioniScansione(disegno.barre)),
+      m_slotRidipinti(disegno.slotRidipinti)
+{
+    // The answer box: only the window writes it.
+    CasellaRisposta *box = TestoInput();
+    box->impostaBloccata(true);
+    box->setFocusPolicy(Qt::NoFocus);
+
+    const QRect &s = disegno.LabelDimensioneTastiera;
+    m_segnaposto = colloca(new QLabel(QStringLiteral("LabelDimensioneTastiera")),
+                           QStringLiteral("LabelDimensioneTastiera"), s.x(), s.y(), s.width(), s.height());
+    m_segnaposto->hide();
+
+    // Only its size is stored: every property starts at its default.
+    const QRect &t = disegno.TastieraNumericaScansione1;
+    m_tastiera = colloca(new TastieraNumericaScansione, QStringLiteral("TastieraNumericaScansione1"), t.x(), t.y(),
+                         t.width(), t.height());
+    connect(m_tastiera, &TastieraScansione::ComunicaPulsante, this,
+            [this](int16_t QualeTasto) { TastieraNumericaScansione1_ComunicaPulsante(QualeTasto); });
+}
+
+FinestraBarreScansione::~FinestraBarreScansione() = default;
+
+void FinestraBarreScansione::DopoPreparazioneTavola() { PosaTastieraSu(m_tastiera, m_segnaposto); }
+
+void FinestraBarreScansione::FineAttivazione()
+{
+    ImpostaScansione(m_tastiera);
+    m_tastiera->Attiva();
+}
+
+void FinestraBarreScansione::PreparaRisposta()
+{
+    ++m_addizioni;
+    m_tastiera->DisattivaAvanti();
+    TestoInput()->clear();
+}
+
+void FinestraBarreScansione::OccupaSlot(int slot)
+{
+    // Bars of 20: the open slot's colour as it stands (the first addend's is
+    // RGB(0, 255, 255) on the first addition after an activation, then
+    // RGB(255, 255, 0)); bars of 10: the covered bar's.
+    PosaCasellaSuSlot(slot, m_slotRidipinti ? Label4(slot)->palette().color(QPalette::WindowText) : ColoreSlot(slot));
+}
+
+void FinestraBarreScansione::AllineaRisposta(int slot) { TestoInput()->setGeometry(Label4(slot)->geometry()); }
+
+void FinestraBarreScansione::DopoAddizione()
+{
+    if (!m_slotRidipinti)
+        return;
+    ImpostaColoreTesto(Label4(0), QColor(255, 255, 0));
+    ImpostaColoreTesto(Label4(2), ColoreSlot(2));
+    ImpostaColoreTesto(Label4(4), ColoreSlot(4));
+}
+
+void FinestraBarreScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t QualeTasto)
+{
+    if (inUscita() || !pronta())
+        return;
+    CasellaRisposta *box = TestoInput();
+    switch (QualeTasto) {
+    case TastieraNumericaScansione::TastoCestino:
+        box->clear();
+        break;
+    case TastieraNumericaScansione::TastoAiuto:
+        MostraAiuto();
+        break;
+    case TastieraNumericaScansione::TastoConferma:
+        Conferma();
+        break;
+    case TastieraNumericaScansione::TastoAvanti:
+        NuovoEsercizio();
+        break;
+    default:
+        if (QualeTasto >= 0 && QualeTasto <= 9 && box->text().size() < box->maxLength())
+            box->setText(box->text() + QString::number(QualeTasto));
+        break;
+    }
+}
+
+void FinestraBarreScansione::Conferma()
+{
+    if (inUscita() || !pronta() || !modello().haAddizione() || modello().risolta())
+        return;
+    // An empty box is the answer 0.
+    if (modelloDellaFinestra().Rispondi(CasellaRisposta::Valore(TestoInput()->text()))) {
+        RispostaGiusta();
+        RivelaBarre();
+        ScriviRigaLog();
+    } else {
+        RispostaSbagliata();
+    }
+}
+
+void FinestraBarreScansione::PassoInputRispostaGiusta() { m_tastiera->AttivaAvanti(); }
+
+void FinestraBarreScansione::PassoInputRispostaSbagliata() { m_tastiera->SelezionaCestino(); }
+
+void FinestraBarreScansione::PrimaDiAprireStampa() { m_tastiera->Disattiva(); }
+
+void FinestraBarreScansione::PrimaDiChiudereStampa() { m_tastiera->Attiva(); }
+
+void FinestraBarreScansione::DopoChiusuraStampa() { NuovoEsercizio(); }

@@ -1,0 +1,107 @@
+#include "exercises/numbers/finestra_numeri_scansione.h"
+
+#include "controls/tastiera_numerica_scansione.h"
+#include "controls/testo_input_numerico.h"
+#include "frame/posa_tastiera.h"
+
+#include <QLabel>
+
+namespace {
+// The designed places, the same in both windows.
+const QRect kTestoInputInvisibile(3360, 2400, 2175, 1095);
+constexpr double kPuntiCasella = 20.25;
+const QRect kLabelPerTastieraNumerica(360, 4320, 9975, 735);
+
+FinestraNumeriCasella::DisegnoCasella Casella()
+{
+    FinestraNumeriCasella::DisegnoCasella c;
+    c.TestoInputInvisibile = kTestoInputInvisibile;
+    c.punti = kPuntiCasella;
+    return c;
+}
+
+FinestraEsercizio::Opzioni OpzioniScansione()
+{
+    FinestraEsercizio::Opzioni o = FinestraEsercizio::OpzioniPer(FinestraEsercizio::Famiglia::Numeri);
+    o.avanti = FinestraEsercizio::Avanti::Assente;
+    o.chiudiStampaConInterruttori = true;
+    return o;
+}
+} // namespace
+
+FinestraNumeriScansione::FinestraNumeriScansione(const QString &nome, TipoNumeri tipo)
+    : FinestraNumeriCasella(nome, tipo, DisegnoNumeri(), Casella(), OpzioniScansione())
+{
+    const QRect &s = kLabelPerTastieraNumerica;
+    m_segnaposto = colloca(new QLabel, QStringLiteral("LabelPerTastieraNumerica"), s.x(), s.y(), s.width(),
+                           s.height());
+    m_segnaposto->hide();
+    // The design stores the help key hidden; the keypad shows once placed.
+    m_tastiera = colloca(new TastieraNumericaScansione(nullptr, DatiProgetto{{QStringLiteral("AiutoVisibile"), false}}),
+                         QStringLiteral("TastieraNumericaScansione1"), s.x(), s.y(), s.width(), s.height());
+    m_tastiera->hide();
+    connect(m_tastiera, &TastieraScansione::ComunicaPulsante, this,
+            [this](int16_t QualeTasto) { TastieraNumericaScansione1_ComunicaPulsante(QualeTasto); });
+}
+
+void FinestraNumeriScansione::Form_Activate()
+{
+    if (!PreparaCasella())
+        return;
+    PosaTastieraSu(m_tastiera, m_segnaposto);
+    m_tastiera->show();
+    NuovoEsercizio();
+}
+
+void FinestraNumeriScansione::NuovoEsercizio()
+{
+    if (inUscita())
+        return;
+    ++m_addizioni;
+    TestoInputNumerico *box = TestoInput();
+    box->Reimposta();
+    box->setMaxLength(GeneraAddizioneDelLivello());
+    MostraDomanda();
+    m_tastiera->Attiva();
+    ImpostaScansione(m_tastiera);
+    m_tastiera->DisattivaAvanti();
+}
+
+void FinestraNumeriScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t QualeTasto)
+{
+    if (inUscita())
+        return;
+    TestoInputNumerico *box = TestoInput();
+    switch (QualeTasto) {
+    case TastieraNumericaScansione::TastoCestino:
+        box->TestoPerInput();
+        box->setText(QString());
+        break;
+    case TastieraNumericaScansione::TastoConferma:
+        box->TerminaInserimento();
+        break;
+    case TastieraNumericaScansione::TastoAvanti:
+        NuovoEsercizio();
+        break;
+    default:
+        if (QualeTasto < 0 || QualeTasto > 9)
+            break;   // the help key is hidden: nothing
+        if (box->VistaOutput()) {
+            // A confirmed value is shown: the digit starts a new answer that
+            // the pupil sees, rather than extend the text hidden behind it.
+            box->TestoPerInput();
+            box->setText(QString());
+        }
+        if (box->Text().size() < box->MaxLength())
+            box->setText(box->Text() + QString::number(QualeTasto));
+        break;
+    }
+}
+
+void FinestraNumeriScansione::PassoInputRispostaGiusta() { m_tastiera->AttivaAvanti(); }
+
+void FinestraNumeriScansione::PrimaDiAprireStampa() { m_tastiera->Disattiva(); }
+
+void FinestraNumeriScansione::PrimaDiChiudereStampa() { m_tastiera->Attiva(); }
+
+void FinestraNumeriScansione::DopoChiusuraStampa() { NuovoEsercizio(); }
