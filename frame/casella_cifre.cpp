@@ -40,6 +40,13 @@ void CasellaCifre::impostaLunghezzaMassima(int n)
     setMaxLength(m_massimo > 0 ? m_massimo : 32767);
 }
 
+void CasellaCifre::AggiungiCifra(int cifra)
+{
+    if (cifra < 0 || cifra > 9 || (m_massimo > 0 && text().size() >= m_massimo))
+        return;
+    setText(text() + QString::number(cifra));
+}
+
 QString CasellaCifre::SoloCifre(const QString &testo)
 {
     QString r;

@@ -36,6 +36,12 @@ public:
     void impostaBloccata(bool bloccata) { setReadOnly(bloccata); }
     bool bloccata() const { return isReadOnly(); }
 
+    // A digit (0 to 9) chosen on a scanning keypad goes at the end of the
+    // text while the text is shorter than the designed MaxLength (locked or
+    // not: the keypad writes the box); otherwise, or for any other number,
+    // nothing happens.
+    void AggiungiCifra(int cifra);
+
     // The digits of a text, in order.
     static QString SoloCifre(const QString &testo);
     // The answer a text stands for: the value of the digits it begins with

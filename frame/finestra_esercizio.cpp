@@ -95,6 +95,12 @@ PulsanteCornice::PulsanteCornice(const QString &didascalia, const QString &perco
 
 PulsanteCornice::~PulsanteCornice() = default;
 
+void PulsanteCornice::impostaEvidenziaFuoco(bool si)
+{
+    m_evidenziaFuoco = si;
+    update();
+}
+
 void PulsanteCornice::impostaColoreFaccia(const QColor &colore)
 {
     m_faccia = colore;
@@ -138,6 +144,12 @@ void PulsanteCornice::paintEvent(QPaintEvent *)
     const QColor bordo = hasFocus() ? QColor(0, 0, 128) : faccia.darker(160);
     p.setPen(QPen(bordo, hasFocus() ? 2.0 : 1.0));
     p.drawPath(forma);
+    if (m_evidenziaFuoco && hasFocus()) {
+        const double spessore = std::max(3.0, std::min(r.width(), r.height()) * 0.07);
+        const QRectF anello = r.adjusted(spessore / 2, spessore / 2, -spessore / 2, -spessore / 2);
+        p.setPen(QPen(QColor(255, 0, 0), spessore));
+        p.drawRoundedRect(anello, raggio, raggio);
+    }
 
     // Caption at the bottom (or in the middle without a picture), picture above.
     const int margine = std::max(3, int(std::min(width(), height()) * 0.06));
@@ -352,6 +364,9 @@ FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, in
         b->setFont(Carattere(QStringLiteral("Tahoma"), 9.75));
     connect(m_commandStampa, &QPushButton::clicked, this, [this] { CommandStampa_Click(); });
     connect(m_commandChiudi, &QPushButton::clicked, this, [this] { CommandChiudi_Click(); });
+    // A switch closes the panel: "Chiudi" shows when it holds the focus.
+    if (m_opzioni.chiudiStampaConInterruttori)
+        m_commandChiudi->impostaEvidenziaFuoco(true);
     // While the log is shown nothing of the exercise behind it answers: the
     // focus waits in the log, where no key acts.
     registraPannelloCoprente(m_pictureStampa, m_testoStampa);

@@ -57,6 +57,11 @@ public:
     bool haImmagine() const { return m_svg != nullptr; }
     // The face colour (an invalid colour: the style's button colour).
     void impostaColoreFaccia(const QColor &colore);
+    // With the focus, a thick ring in the keypads' scanning colour (red):
+    // the button that a switch presses now stands out as a keypad's
+    // highlighted key does.
+    void impostaEvidenziaFuoco(bool si);
+    bool evidenziaFuoco() const { return m_evidenziaFuoco; }
 
     QSize sizeHint() const override;
 
@@ -70,6 +75,7 @@ protected:
 private:
     std::unique_ptr<QSvgRenderer> m_svg;
     QColor m_faccia;
+    bool m_evidenziaFuoco = false;
 };
 
 // The face of the program's graphical buttons: a warm white that stands out

@@ -95,8 +95,7 @@ void FinestraBarreScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t
         NuovoEsercizio();
         break;
     default:
-        if (QualeTasto >= 0 && QualeTasto <= 9 && box->text().size() < box->maxLength())
-            box->setText(box->text() + QString::number(QualeTasto));
+        box->AggiungiCifra(QualeTasto);
         break;
     }
 }
