@@ -68,17 +68,10 @@ FinestraBlocchiMouse::FinestraBlocchiMouse(const QString &nome, const VarianteBl
     connect(m_cestino, &QPushButton::clicked, this, [this] { PulsanteCestino_Click(); });
     connect(m_conferma, &QPushButton::clicked, this, [this] { PulsanteConferma_Click(); });
 
-    auto pulsanteCambio = [this](const QString &nome, const QString &immagine, const QRect &r) {
-        auto *b = colloca(new PulsanteCornice(QString(), immagine), nome, r.x(), r.y(), r.width(), r.height());
-        ImpostaCursoreProprio(b);
-        b->hide();
-        return b;
-    };
-    m_cambioUDa = pulsanteCambio(d.nomeCambioUnita, QStringLiteral(":/immagini/cambio_u_da.svg"), d.PulsanteCambioUDa);
+    m_cambioUDa = CollocaPulsanteCambio(TipoCambio::Unita, d.nomeCambioUnita, d.PulsanteCambioUDa);
     connect(m_cambioUDa, &QPushButton::clicked, this, [this] { PulsanteCambioUDa_Click(); });
     if (!d.PulsanteCambioDaH.isEmpty()) {
-        m_cambioDaH = pulsanteCambio(QStringLiteral("PulsanteCambioDaH"), QStringLiteral(":/immagini/cambio_da_h.svg"),
-                                     d.PulsanteCambioDaH);
+        m_cambioDaH = CollocaPulsanteCambio(TipoCambio::Lunghi, QStringLiteral("PulsanteCambioDaH"), d.PulsanteCambioDaH);
         connect(m_cambioDaH, &QPushButton::clicked, this, [this] { PulsanteCambioDaH_Click(); });
     }
 

@@ -5,6 +5,7 @@
 #include "frame/suoni.h"
 #include "platform/attendi.h"
 #include "platform/cartella.h"
+#include "platform/cursore.h"
 #include "platform/filmato.h"
 
 #include <QLabel>
@@ -100,6 +101,16 @@ void FinestraBlocchi::EliminaNumeroSW1() { applicaPassi(m_modello.EliminaNumero(
 void FinestraBlocchi::EliminaNumeroSW2() { applicaPassi(m_modello.EliminaNumero(2)); }
 void FinestraBlocchi::EliminaNumeroSW3() { applicaPassi(m_modello.EliminaNumero(3)); }
 
+PulsanteCornice *FinestraBlocchi::CollocaPulsanteCambio(TipoCambio tipo, const QString &nome, const QRect &r)
+{
+    const QString immagine = tipo == TipoCambio::Unita ? QStringLiteral(":/immagini/cambio_u_da.svg")
+                                                       : QStringLiteral(":/immagini/cambio_da_h.svg");
+    auto *b = colloca(new PulsanteCornice(QString(), immagine), nome, r.x(), r.y(), r.width(), r.height());
+    ImpostaCursoreProprio(b);
+    b->hide();
+    return b;
+}
+
 void FinestraBlocchi::Incornicia(const QRect &s)
 {
     const int b = m_shape1->BorderWidth();
@@ -122,6 +133,8 @@ void FinestraBlocchi::Form_Activate()
     m_filmato[0]->setMovie(cartella + m_modello.variante().filmatoAddendo);
     m_filmato[1]->setMovie(cartella + m_modello.variante().filmatoAddendo);
     m_filmato[2]->setMovie(cartella + m_modello.variante().filmatoUnione);
+    // The input's controls (the scanning keypads) over their placeholders.
+    PosaControlli();
     // 4. Pending events run once; 5. a new exercise.
     if (!LasciaCorrereEventi())
         return;
@@ -192,13 +205,18 @@ void FinestraBlocchi::ConfermaAddendo()
     }
     // The second addend is right: the stage is already 3, so nothing of the
     // building can start again during the wait.
+    const uint64_t esercizio = m_modello.esercizio();
     Incornicia(m_disegno.Label3);
-    SecondoAddendoGiusto();
+    {
+        const QPointer<FinestraBlocchi> guardia(this);
+        SecondoAddendoGiusto();
+        if (!guardia || inUscita() || m_modello.esercizio() != esercizio)
+            return;
+    }
     m_shape1->show();
     MostraFaccia(true);
     RiproduciSuono(QStringLiteral("si"));
 
-    const uint64_t esercizio = m_modello.esercizio();
     auto ancoraQui = [&] {
         return !inUscita() && m_modello.esercizio() == esercizio &&
                m_modello.stadio() == ModelloBlocchi::Stadio::UnioneInArrivo;

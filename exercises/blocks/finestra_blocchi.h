@@ -100,6 +100,11 @@ protected:
     // exercise takes no further total.
     ModelloBlocchi::EsitoTotale ConfermaTotale(const QString &testo);
 
+    // Places an exchange button of the design: a picture button (ten units
+    // for a long, or ten longs for a flat) with the program's pointer, hidden
+    // until the exchange is offered.
+    PulsanteCornice *CollocaPulsanteCambio(TipoCambio tipo, const QString &nome, const QRect &twips);
+
     // The frame (Shape1) round a placeholder, widened by its border width in twips.
     void Incornicia(const QRect &segnapostoTwips);
     void applicaPassi(const PassiFilmato &passi);
@@ -107,8 +112,11 @@ protected:
     // Hooks of the input modes.
     virtual void NuovoEsercizioControlli() {}   // the window's controls at a new exercise
     virtual void DopoNuovoEsercizio() {}        // last step of a new exercise
+    virtual void PosaControlli() {}             // activation: the input's controls over their placeholders
     virtual void PrimoAddendoGiusto() {}        // the tools move under addend 2
-    virtual void SecondoAddendoGiusto() {}      // the tools go away before the wait
+    // The tools go away before the wait. Events may run inside it: the step
+    // goes on only while the window and the exercise are still the same.
+    virtual void SecondoAddendoGiusto() {}
     virtual void NascondiPulsantiCambio() {}    // every exchange button hidden
     // After the union and after each exchange: the exchange now on offer, the
     // total asked, or the solved exercise (the model's stage says which).
