@@ -75,12 +75,7 @@ FinestraBlocchiMouse::FinestraBlocchiMouse(const QString &nome, const VarianteBl
         connect(m_cambioDaH, &QPushButton::clicked, this, [this] { PulsanteCambioDaH_Click(); });
     }
 
-    m_testoInput = colloca(new CasellaTotale, QStringLiteral("TestoInput"), d.TestoInput.x(), d.TestoInput.y(),
-                           d.TestoInput.width(), d.TestoInput.height());
-    m_testoInput->setAlignment(Qt::AlignCenter);
-    m_testoInput->setFont(Carattere(QStringLiteral("Tahoma"), 24));
-    m_testoInput->impostaLunghezzaMassima(d.MaxLength);
-    m_testoInput->setText(QStringLiteral("Text1"));
+    m_testoInput = CollocaCasellaTotale(d.TestoInput, 24, d.MaxLength);
     connect(m_testoInput, &CasellaTotale::KeyUp, this, [this](int k, int s) { TestoInput_KeyUp(k, s); });
 }
 
@@ -106,13 +101,6 @@ void FinestraBlocchiMouse::NuovoEsercizioControlli()
 void FinestraBlocchiMouse::PrimoAddendoGiusto() { spostaPannello(disegnoBlocchi().Label2); }
 
 void FinestraBlocchiMouse::SecondoAddendoGiusto() { m_pannello->hide(); }
-
-void FinestraBlocchiMouse::NascondiPulsantiCambio()
-{
-    m_cambioUDa->hide();
-    if (m_cambioDaH)
-        m_cambioDaH->hide();
-}
 
 void FinestraBlocchiMouse::OffriProssimoPasso()
 {

@@ -55,7 +55,6 @@ protected:
     void NuovoEsercizioControlli() override;
     void PrimoAddendoGiusto() override;
     void SecondoAddendoGiusto() override;
-    void NascondiPulsantiCambio() override;
     void OffriProssimoPasso() override;
     void DopoRispostaGiusta() override;
 

@@ -1,5 +1,6 @@
 #include "exercises/blocks/finestra_blocchi.h"
 
+#include "exercises/blocks/casella_totale.h"
 #include "exercises/blocks/filmati_blocchi.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
@@ -108,7 +109,24 @@ PulsanteCornice *FinestraBlocchi::CollocaPulsanteCambio(TipoCambio tipo, const Q
     auto *b = colloca(new PulsanteCornice(QString(), immagine), nome, r.x(), r.y(), r.width(), r.height());
     ImpostaCursoreProprio(b);
     b->hide();
+    m_pulsantiCambio.append(b);
     return b;
+}
+
+void FinestraBlocchi::NascondiPulsantiCambio()
+{
+    for (PulsanteCornice *b : m_pulsantiCambio)
+        b->hide();
+}
+
+CasellaTotale *FinestraBlocchi::CollocaCasellaTotale(const QRect &r, double punti, int maxLength)
+{
+    auto *c = colloca(new CasellaTotale, QStringLiteral("TestoInput"), r.x(), r.y(), r.width(), r.height());
+    c->setAlignment(Qt::AlignCenter);
+    c->setFont(Carattere(QStringLiteral("Tahoma"), punti));
+    c->impostaLunghezzaMassima(maxLength);
+    c->setText(QStringLiteral("Text1"));
+    return c;
 }
 
 void FinestraBlocchi::Incornicia(const QRect &s)

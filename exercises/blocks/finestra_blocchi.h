@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QWidget>
 
+class CasellaTotale;
 class QLabel;
 class ShockwaveFlash;
 
@@ -104,6 +105,10 @@ protected:
     // for a long, or ten longs for a flat) with the program's pointer, hidden
     // until the exchange is offered.
     PulsanteCornice *CollocaPulsanteCambio(TipoCambio tipo, const QString &nome, const QRect &twips);
+    // Places the total's answer box of the design: centred digits in Tahoma
+    // of the given size, at most maxLength of them, "Text1" until a new
+    // exercise empties it.
+    CasellaTotale *CollocaCasellaTotale(const QRect &twips, double punti, int maxLength);
 
     // The frame (Shape1) round a placeholder, widened by its border width in twips.
     void Incornicia(const QRect &segnapostoTwips);
@@ -117,7 +122,7 @@ protected:
     // The tools go away before the wait. Events may run inside it: the step
     // goes on only while the window and the exercise are still the same.
     virtual void SecondoAddendoGiusto() {}
-    virtual void NascondiPulsantiCambio() {}    // every exchange button hidden
+    virtual void NascondiPulsantiCambio();      // every exchange button placed above hidden
     // After the union and after each exchange: the exchange now on offer, the
     // total asked, or the solved exercise (the model's stage says which).
     virtual void OffriProssimoPasso() {}
@@ -132,6 +137,7 @@ private:
     ShockwaveFlash *filmato(int n) const { return m_filmato[n - 1]; }
 
     DisegnoBlocchi m_disegno;
+    QList<PulsanteCornice *> m_pulsantiCambio;
     ModelloBlocchi m_modello;
     QLabel *m_label[3] = {};
     ShockwaveFlash *m_filmato[3] = {};
