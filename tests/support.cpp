@@ -3,6 +3,7 @@
 #include "frame/casuale.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
+#include "platform/attendi.h"
 #include "platform/cartella.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
@@ -72,5 +73,7 @@ void FinestreDiProva::TearDown()
     ScaricaFinestreDiProva();
     GestoreFinestre::istanza().impostaMassimizza(true);
     ImpostaRegistroSuoni({});
+    // A test that replaced the waits gives the real ones back.
+    ImpostaAttesaProva({});
     StatoPulito::TearDown();
 }

@@ -7,6 +7,7 @@
 #include "platform/gestore_finestre.h"
 #include "tests/tasti_prova.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMetaObject>
 #include <QTest>
@@ -130,6 +131,13 @@ void PilotaScansione::scegli()
 
 bool PilotaScansione::scegliTasto(int tasto)
 {
+    if (tasto == PulsanteConFuoco) {
+        auto *pulsante = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (attiva() || !pulsante || !pulsante->isVisible() || pulsante->window() != m_finestra)
+            return false;
+        scegli();
+        return true;
+    }
     for (int i = 0; i < 64; ++i) {
         TastieraScansione *t = attiva();
         if (!t)

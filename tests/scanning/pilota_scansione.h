@@ -52,6 +52,9 @@ public:
     // What tells the window's states apart beyond its keypads and its log
     // panel (the answer box, solved or not), for the exploration of states.
     virtual QString firma() const = 0;
+    // The sounds of a right answer given from a new addition (some families
+    // also cheer the steps on the way).
+    virtual QStringList suoniRispostaGiusta() const { return {QStringLiteral("si")}; }
 };
 
 struct RigaScansione {
@@ -98,6 +101,9 @@ public:
 
     // Moves the highlight of the active keypad onto a key and chooses it.
     // False when no keypad is active or the key cannot be reached.
+    // PulsanteConFuoco: the choosing switch on the button that holds the
+    // focus while no keypad runs (the exchange of the block windows).
+    static constexpr int PulsanteConFuoco = -1;
     bool scegliTasto(int tasto);
     bool scegliTasti(const std::vector<int> &tasti);
 

@@ -112,7 +112,7 @@ TEST_P(FinestreScansione, SbaglioPannelloEdEsercizioGiusto)
     EXPECT_TRUE(esercizio->risolta());
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(NumeroErrati, 1);
-    EXPECT_EQ(suoni, (QStringList{QStringLiteral("no"), QStringLiteral("si")}));
+    EXPECT_EQ(suoni, QStringList{QStringLiteral("no")} + esercizio->suoniRispostaGiusta());
     EXPECT_TRUE(finestra->ImgSi()->isVisible());
     EXPECT_FALSE(finestra->ImgNo()->isVisible());
     const QStringList righe = righeLog();
@@ -190,6 +190,12 @@ TEST_P(FinestreScansione, NessunoStatoSenzaUscita)
     auto firma = [&] {
         QString s;
         for (TastieraScansione *t : pilota->tastiere()) {
+            // A hidden keypad is out of the pupil's reach, and the windows
+            // set a keypad up again whenever they show it.
+            if (t->isHidden()) {
+                s += QStringLiteral("[-]");
+                continue;
+            }
             const ScansioneTastiera &l = t->Logica();
             s += QStringLiteral("[%1 %2 %3 ").arg(t->Attivata()).arg(l.Posizione()).arg(l.Bloccata());
             for (int i = 0; i < l.NumeroTasti(); ++i)
