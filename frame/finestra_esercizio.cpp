@@ -115,10 +115,14 @@ void PulsanteCornice::paintEvent(QPaintEvent *)
     const bool sopra = underMouse() && isEnabled();
 
     // The face: a rounded, slightly raised panel.
+    // A face colour the window chose shows as chosen, enabled or not (the
+    // exercises give meaning to it); a disabled button greys its caption and
+    // picture instead.
     QColor faccia = m_faccia.isValid() ? m_faccia : palette().color(QPalette::Button);
-    if (!isEnabled())
-        faccia = faccia.lighter(104);
-    else if (premuto)
+    if (!isEnabled()) {
+        if (!m_faccia.isValid())
+            faccia = faccia.lighter(104);
+    } else if (premuto)
         faccia = faccia.darker(112);
     else if (sopra)
         faccia = faccia.lighter(106);
@@ -348,6 +352,9 @@ FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, in
         b->setFont(Carattere(QStringLiteral("Tahoma"), 9.75));
     connect(m_commandStampa, &QPushButton::clicked, this, [this] { CommandStampa_Click(); });
     connect(m_commandChiudi, &QPushButton::clicked, this, [this] { CommandChiudi_Click(); });
+    // While the log is shown nothing of the exercise behind it answers: the
+    // focus waits in the log, where no key acts.
+    registraPannelloCoprente(m_pictureStampa, m_testoStampa);
 
     for (PulsanteCornice *b : {m_pulsanteAvanti, m_commandStampa, m_commandChiudi})
         if (b)

@@ -51,8 +51,10 @@ QString FormInfo::TestoUso()
 
 FormInfo::FormInfo() : Form(QStringLiteral("FormInfo"), 8745, 6510)
 {
-    // A sizeable border without control box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Without control box, and with no title to show, the window has no title
+    // bar either: nothing offers to minimize, maximize or close it, "Chiudi"
+    // is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     impostaColoreSfondo(ColoreRGB(255, 255, 192));
     m_label1 = colloca(etichetta(Carattere(QStringLiteral("Tahoma"), 9.75)), QStringLiteral("Label1"), 240, 480,
                        4215, 2775);

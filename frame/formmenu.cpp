@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -136,8 +135,6 @@ void PulsanteGrafico::paintEvent(QPaintEvent *)
     p.drawText(rettangoloTesto(), kFlagTesto, text());
 }
 
-void PulsanteGrafico::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
-
 // ---------------------------------------------------------------- FormMenu
 
 FormMenu::FormMenu() : Form(QStringLiteral("FormMenu"), 9780, 6210)
@@ -199,6 +196,9 @@ FormMenu::FormMenu() : Form(QStringLiteral("FormMenu"), 9780, 6210)
     m_conferma->setFont(Carattere(QStringLiteral("Tahoma"), 9.75, true));
     ImpostaCursoreProprio(m_conferma);
     connect(m_conferma, &QPushButton::clicked, this, &FormMenu::CommandConfermaTempoInput_Click);
+    // While the panel is shown the buttons behind it take neither the focus
+    // nor a key.
+    registraPannelloCoprente(m_pannello, m_conferma);
 
     // The menu bar.
     QMenu *impostazioni = aggiungiMenu(QStringLiteral("mnuImpostazioni"), QStringLiteral("Impostazioni"));

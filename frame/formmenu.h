@@ -26,11 +26,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    // The second press of a double click is not a click. Every button of this
-    // kind leads to another window, which appears under the pointer: without
-    // this, the second half of a double click on "Chiudi" of the about box
-    // would land on "Esci" of the main menu and end the program.
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     int altezzaTesto(int larghezza) const;

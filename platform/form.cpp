@@ -3,6 +3,7 @@
 #include "platform/gestore_finestre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QMenu>
@@ -278,6 +279,133 @@ void Form::impostaColoreSfondo(const QColor &c)
     QPalette p = m_cliente->palette();
     p.setColor(QPalette::Window, c);
     m_cliente->setPalette(p);
+}
+
+// ---------------------------------------------------------------- covering panels
+
+// Watches the covering panels of one window: where the focus goes when one is
+// shown or hidden, and controls behind it that are given the focus.
+class Form::GuardiaPannelli : public QObject {
+public:
+    explicit GuardiaPannelli(Form *finestra) : QObject(finestra), m_finestra(finestra)
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *prima, QWidget *ora) { fuocoCambiato(prima, ora); });
+    }
+
+    void aggiungi(QWidget *pannello, QWidget *primoFuoco)
+    {
+        m_pannelli.append(Pannello{pannello, primoFuoco});
+        pannello->installEventFilter(this);
+    }
+
+    QWidget *aperto() const
+    {
+        for (const Pannello &p : m_pannelli)
+            if (p.pannello && !p.pannello->isHidden())
+                return p.pannello;
+        return nullptr;
+    }
+
+    // The control inside the panel that takes the focus when it opens.
+    QWidget *primo(QWidget *pannello) const
+    {
+        for (const Pannello &p : m_pannelli)
+            if (p.pannello == pannello && p.primoFuoco && puoPrendereFuoco(p.primoFuoco))
+                return p.primoFuoco;
+        for (QWidget *w = pannello->nextInFocusChain(); w && w != pannello; w = w->nextInFocusChain())
+            if (pannello->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && puoPrendereFuoco(w))
+                return w;
+        return pannello;
+    }
+
+    static bool puoPrendereFuoco(const QWidget *w)
+    {
+        return w->isEnabled() && w->isVisibleTo(w->window());
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        auto *pannello = qobject_cast<QWidget *>(oggetto);
+        if (!pannello)
+            return false;
+        if (evento->type() == QEvent::Show) {
+            QWidget *fuoco = m_finestra->focusWidget();
+            if (!fuoco || !pannello->isAncestorOf(fuoco)) {
+                m_fuocoDietro = (fuoco && fuoco != m_finestra) ? fuoco : nullptr;
+                primo(pannello)->setFocus(Qt::OtherFocusReason);
+            }
+        } else if (evento->type() == QEvent::Hide) {
+            // Back to the control behind; without one, Qt moves on from the
+            // panel's control as it does for any control that hides.
+            QWidget *dietro = m_fuocoDietro;
+            m_fuocoDietro = nullptr;
+            QWidget *fuoco = m_finestra->focusWidget();
+            if (dietro && puoPrendereFuoco(dietro) && !aperto() && (!fuoco || pannello->isAncestorOf(fuoco)))
+                dietro->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    void fuocoCambiato(QWidget *prima, QWidget *ora)
+    {
+        if (!ora || ora->window() != m_finestra || !m_finestra->dietroPannello(ora))
+            return;
+        // Given the focus behind the panel: it keeps the wish for when the
+        // panel hides, and the focus stays in the panel.
+        QWidget *pannello = aperto();
+        m_fuocoDietro = ora;
+        QWidget *ritorno = (prima && pannello->isAncestorOf(prima) && puoPrendereFuoco(prima)) ? prima : primo(pannello);
+        ritorno->setFocus(Qt::OtherFocusReason);
+    }
+
+    struct Pannello {
+        QPointer<QWidget> pannello;
+        QPointer<QWidget> primoFuoco;
+    };
+    Form *m_finestra;
+    QList<Pannello> m_pannelli;
+    QPointer<QWidget> m_fuocoDietro;
+};
+
+void Form::registraPannelloCoprente(QWidget *pannello, QWidget *primoFuoco)
+{
+    if (!pannello)
+        return;
+    if (!m_guardiaPannelli)
+        m_guardiaPannelli = new GuardiaPannelli(this);
+    m_guardiaPannelli->aggiungi(pannello, primoFuoco);
+}
+
+QWidget *Form::pannelloCoprente() const { return m_guardiaPannelli ? m_guardiaPannelli->aperto() : nullptr; }
+
+bool Form::dietroPannello(const QWidget *w) const
+{
+    QWidget *pannello = pannelloCoprente();
+    return pannello && w && w != pannello && m_cliente->isAncestorOf(w) && !pannello->isAncestorOf(w);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget *pannello = pannelloCoprente();
+    if (!pannello)
+        return QMainWindow::focusNextPrevChild(next);
+    // Only the panel's own controls take turns.
+    QWidget *inizio = focusWidget();
+    if (!inizio || !pannello->isAncestorOf(inizio))
+        inizio = pannello;
+    for (QWidget *w = inizio;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == inizio)
+            break;
+        if (pannello->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && GuardiaPannelli::puoPrendereFuoco(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void Form::carica()

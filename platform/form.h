@@ -119,6 +119,22 @@ public:
 
     void impostaColoreSfondo(const QColor &c);
 
+    // A panel of the client area that covers the whole window while it is
+    // shown (the log panel, the scanning-time panel). While it is shown
+    // nothing behind it takes the focus or acts: Tab and the arrow keys move
+    // only among its own controls, a control behind that is given the focus
+    // (by the code, a shortcut or the window coming to the front) hands it to
+    // the panel, a control behind that the code raises stays behind, and
+    // keys, clicks and access keys of the controls behind do nothing. The
+    // menus stay live. When the panel shows, the focus goes to
+    // primoFuoco (or the panel's first control that takes Tab); when it
+    // hides, back to the control behind that had it, or was last given it.
+    void registraPannelloCoprente(QWidget *pannello, QWidget *primoFuoco = nullptr);
+    // The covering panel shown now, if any.
+    QWidget *pannelloCoprente() const;
+    // True when w lies behind the covering panel shown now.
+    bool dietroPannello(const QWidget *w) const;
+
     // Life of the window (see GestoreFinestre): loading runs Form_Load once.
     void carica();
     bool caricata() const { return m_caricata; }
@@ -138,9 +154,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class GestoreFinestre;
+    class GuardiaPannelli;
     struct Layout {
         QRectF progetto;        // design geometry in pixels at scale 1
         QRect applicata;        // what the resizer last gave the control
@@ -162,4 +180,5 @@ private:
     bool m_caricata = false;
     bool m_scaricata = false;
     bool m_chiusuraConsentita = false;
+    GuardiaPannelli *m_guardiaPannelli = nullptr;
 };

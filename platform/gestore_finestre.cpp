@@ -2,14 +2,145 @@
 
 #include "platform/form.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+// When the window's pause began (clock milliseconds), kept on the window.
+const char *const kInizioPausa = "inizioPausaClic";
+
+// Windows that come and go under the pointer as part of one gesture (menus,
+// combo lists, tool tips) take their presses at once.
+bool FinestraConPausa(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    const Qt::WindowType tipo = w->windowType();
+    return tipo != Qt::Popup && tipo != Qt::ToolTip && tipo != Qt::Desktop;
+}
+} // namespace
 
 GestoreFinestre &GestoreFinestre::istanza()
 {
     static GestoreFinestre g;
+    // One filter for the whole program: every window, also message boxes and
+    // dialogs that do not pass through this manager.
+    if (!g.m_filtroInstallato && QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(&g);
+        g.m_filtroInstallato = true;
+    }
     return g;
+}
+
+int GestoreFinestre::pausaClic() const
+{
+    if (m_pausaClic >= 0)
+        return m_pausaClic;
+    int doppioClic = 0;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        doppioClic = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return std::max(PausaClicMinima, doppioClic);
+}
+
+qint64 GestoreFinestre::adesso() const
+{
+    if (m_orologio)
+        return m_orologio();
+    static QElapsedTimer orologio;
+    if (!orologio.isValid())
+        orologio.start();
+    return orologio.elapsed();
+}
+
+void GestoreFinestre::avviaPausaClic(QWidget *w)
+{
+    if (QWidget *finestra = w ? w->window() : nullptr)
+        finestra->setProperty(kInizioPausa, adesso());
+}
+
+bool GestoreFinestre::inPausaClic(const QWidget *w) const
+{
+    const QWidget *finestra = w ? w->window() : nullptr;
+    if (!finestra || !FinestraConPausa(finestra))
+        return false;
+    const QVariant inizio = finestra->property(kInizioPausa);
+    const int pausa = pausaClic();
+    if (!inizio.isValid() || pausa <= 0)
+        return false;
+    const qint64 trascorsi = adesso() - inizio.toLongLong();
+    return trascorsi >= 0 && trascorsi < pausa;
+}
+
+bool GestoreFinestre::ignoraMouse(QWidget *w, QEvent *evento)
+{
+    const auto *m = static_cast<QMouseEvent *>(evento);
+    const Qt::MouseButton tasto = m->button();
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        // The release of an ignored press is ignored too, even after the pause.
+        const bool ignorata = m_pressioniIgnorate.testFlag(tasto);
+        m_pressioniIgnorate.setFlag(tasto, false);
+        return ignorata || inPausaClic(w);
+    }
+    const bool ignorata = inPausaClic(w);
+    m_pressioniIgnorate.setFlag(tasto, ignorata);
+    return ignorata;
+}
+
+bool GestoreFinestre::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (!oggetto->isWidgetType()) {
+        // A press from the window system reaches the window first: held back
+        // there, it gives no control the focus either.
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease &&
+            tipo != QEvent::MouseButtonDblClick)
+            return false;
+        auto *finestra = qobject_cast<QWindow *>(oggetto);
+        if (!finestra)
+            return false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == finestra)
+                return ignoraMouse(w, evento);
+        return false;
+    }
+    auto *w = static_cast<QWidget *>(oggetto);
+    switch (evento->type()) {
+    case QEvent::Show:
+        if (FinestraConPausa(w))
+            avviaPausaClic(w);
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (ignoraMouse(w, evento))
+            return true;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        break;
+    case QEvent::ZOrderChange:
+        // A control behind brought to the front by the code (an answer box
+        // moved onto its slot) does not come out over the panel.
+        if (auto *f = qobject_cast<Form *>(w->window()); f && f->dietroPannello(w)) {
+            QWidget *pannello = f->pannelloCoprente();
+            if (w->parentWidget() == pannello->parentWidget())
+                pannello->raise();
+        }
+        return false;
+    default:
+        return false;
+    }
+    // Nothing behind a covering panel takes keys, clicks or access keys.
+    auto *f = qobject_cast<Form *>(w->window());
+    return f && f->dietroPannello(w);
 }
 
 QList<Form *> GestoreFinestre::caricate() const
@@ -84,11 +215,19 @@ void GestoreFinestre::mostraModale(Form *finestra)
 
 void GestoreFinestre::attiva(Form *f)
 {
+    QPointer<Form> guardia(f);
     m_attiva = f;
     m_ordineAttivazione.removeAll(f);
     m_ordineAttivazione.append(f);
+    avviaPausaClic(f);
     emit attivata(f);
+    if (!guardia)
+        return;
     f->Form_Activate();
+    // A long activation holds back the clicks made meanwhile: the pause runs
+    // from the moment the window is ready.
+    if (guardia && !guardia->scaricata())
+        avviaPausaClic(guardia);
 }
 
 void GestoreFinestre::scarica(Form *f)

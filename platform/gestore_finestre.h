@@ -14,6 +14,8 @@ class Form;
 class GestoreFinestre : public QObject {
     Q_OBJECT
 public:
+    static constexpr int PausaClicMinima = 800;
+
     static GestoreFinestre &istanza();
 
     // Loads (if needed), shows and activates nuova; then unloads daScaricare.
@@ -40,11 +42,34 @@ public:
     // switch this off to keep windows small and quick).
     void impostaMassimizza(bool si) { m_massimizza = si; }
 
+    // The pause after a window comes to the front, in milliseconds: 0 switches
+    // the guard off; a negative value (the default) takes the desktop's
+    // double-click interval, at least PausaClicMinima: long enough that two
+    // clicks made 0.7 s apart on a button that changes the window do not act
+    // twice.
+    void impostaPausaClic(int millisecondi) { m_pausaClic = millisecondi; }
+    int pausaClic() const;
+    // The clock the pause is measured with, in milliseconds (tests step their
+    // own); an empty function restores the monotonic clock.
+    void impostaOrologio(std::function<qint64()> orologio) { m_orologio = std::move(orologio); }
+    // Starts the pause of the window of w (done by itself when a window is
+    // shown or activated).
+    void avviaPausaClic(QWidget *w);
+    // True while the window of w ignores mouse presses.
+    bool inPausaClic(const QWidget *w) const;
+
 signals:
     void attivata(Form *finestra);
 
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
 private:
     friend class Form;
+    GestoreFinestre() = default;
+    qint64 adesso() const;
+    bool ignoraMouse(QWidget *w, QEvent *evento);
+
     void dimentica(Form *f);
     void attiva(Form *f);
     void mostraFinestra(Form *f);
@@ -53,4 +78,8 @@ private:
     QList<QPointer<Form>> m_ordineAttivazione;   // last activated last
     QPointer<Form> m_attiva;
     bool m_massimizza = true;
+    int m_pausaClic = -1;
+    std::function<qint64()> m_orologio;
+    Qt::MouseButtons m_pressioniIgnorate;   // their releases are ignored too
+    bool m_filtroInstallato = false;
 };

@@ -79,6 +79,10 @@ void FormBarre10::coloraPulsanti(const QColor &c)
 
 void FormBarre10::PreparaRisposta()
 {
+    // No control is given the focus: it waits on the window itself, where
+    // no key answers. (Left on "avanti", which is disabled next, it would
+    // move on to button "0", and a stray Space would answer 0.)
+    cliente()->setFocus(Qt::OtherFocusReason);
     m_cliccato = -1;
     for (int i = 0; i <= numeroMassimo(); ++i) {
         m_pulsanti[size_t(i)]->setPalette(QPalette());

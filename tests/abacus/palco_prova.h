@@ -69,6 +69,22 @@ inline void ControllaLimiti(const ModelloAbaco &m)
     }
 }
 
+// What one bead on a row's rod is worth.
+inline int PesoRiga(int riga)
+{
+    switch (riga) {
+    case RigaMigliaia:
+        return 1000;
+    case RigaCentinaia:
+        return 100;
+    case RigaDecine:
+        return 10;
+    case RigaUnita:
+        return 1;
+    }
+    return 0;
+}
+
 // Everything that holds while no exchange is under way.
 inline void ControllaInvarianti(const ModelloAbaco &m, const PalcoProva &palco)
 {
@@ -102,8 +118,13 @@ inline void ControllaInvarianti(const ModelloAbaco &m, const PalcoProva &palco)
                 ASSERT_EQ(m.PallinaInAttesa(r, i), i >= n) << "row " << r << " slot " << i;
         }
     }
-    ASSERT_EQ(m.valore(), 1000 * m.PallineMigliaia() + 100 * m.PallineCentinaia() + 10 * m.PallineDecine() +
-                              m.PallineUnita());
+    // The value is the one the abacus on the stage shows: the beads on the rods.
+    int mostrato = 0;
+    for (int r = PrimaRiga; r <= UltimaRiga; ++r)
+        for (int i = 0; i < PosizioniPerRiga; ++i)
+            if (palco.mostrato(NomeClipAsta(r, i)))
+                mostrato += PesoRiga(r);
+    ASSERT_EQ(m.valore(), mostrato);
 }
 
 inline int CifraDi(int numero, int riga)

@@ -106,8 +106,7 @@ protected:
             ASSERT_TRUE(animazione->avvia(riga) || modello->conteggio(RigaSuperiore(riga)) == 10);
             eseguiAnimazione();
         }
-        const int peso = riga == RigaMigliaia ? 1000 : riga == RigaCentinaia ? 100 : riga == RigaDecine ? 10 : 1;
-        EXPECT_EQ(modello->valore(), prima + peso);
+        EXPECT_EQ(modello->valore(), prima + PesoRiga(riga));
         ControllaInvarianti(*modello, palco);
     }
 
@@ -266,12 +265,26 @@ TEST_F(Abaco, RandomPlayKeepsEveryInvariant)
                     clip = NomeClipVassoio(riga(rng), slot(rng));   // perhaps another row
                 else
                     clip = NomeClipAsta(riga(rng), slot(rng));
+                // A click puts one bead of the row clicked on its rod, or
+                // nothing. Nothing at all for an invalid row, during an
+                // exchange, and (clicked-bead rule) for a clip that is not a
+                // bead the row's tray shows.
+                bool suoVassoio = false;
+                for (int i = 0; RigaValida(r) && i < PosizioniPerRiga; ++i)
+                    suoVassoio = suoVassoio || clip == NomeClipVassoio(r, i);
+                const bool nienteDaFare =
+                    !RigaValida(r) || modello->cambioInCorso() ||
+                    (modello->regole().inserimento == RegoleAbaco::Inserimento::Cliccata &&
+                     !(suoVassoio && palco.mostrato(clip)));
                 const int prima = modello->valore();
                 const auto e = modello->inserisci(r, clip);
+                const int dopo = modello->valore();
                 if (e.avviaCambio)
                     animazione->avvia(r);
-                if (!e.eseguito) {
-                    EXPECT_EQ(modello->valore(), prima);
+                if (nienteDaFare) {
+                    EXPECT_EQ(dopo, prima) << "row " << r << " clip " << clip.toStdString();
+                } else if (dopo != prima) {
+                    EXPECT_EQ(dopo - prima, PesoRiga(r)) << "row " << r << " clip " << clip.toStdString();
                 }
             } else if (o < 65) {
                 modello->rimuovi(r);
@@ -606,8 +619,9 @@ TEST_F(Abaco, AResetDuringAnExchangeLeavesACleanAbacus)
             }
 }
 
-// The timer runs the steps on its own, against the clock: after a short
-// while as many steps have run as are due.
+// The timer runs the steps on its own, against the clock: steps keep coming
+// without anyone stepping them, and never more of them than are due (a busy
+// machine may run fewer, never more).
 TEST_F(Abaco, TheTimerRunsTheStepsThatAreDue)
 {
     prepara(RegoleAbaco::Mouse(), 2);
@@ -617,10 +631,9 @@ TEST_F(Abaco, TheTimerRunsTheStepsThatAreDue)
     QElapsedTimer orologio;
     orologio.start();
     ASSERT_TRUE(animazione->avvia(RigaUnita));
-    QTest::qWait(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return animazione->passiEseguiti() >= 5; }, 30000));
     const qint64 trascorsi = orologio.elapsed();
-    EXPECT_GE(animazione->passiEseguiti(), 5);
+    EXPECT_GE(trascorsi, 4 * AnimazioneCambio::IntervalloMs) << "five steps came before they were due";
     EXPECT_LE(animazione->passiEseguiti(), trascorsi / AnimazioneCambio::IntervalloMs + 1);
     animazione->finisciSubito();
     EXPECT_EQ(modello->valore(), 10);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <memory>
@@ -57,6 +58,19 @@ protected:
             if (!f->aiuto(riga, i)->isHidden())
                 ++n;
         return n;
+    }
+
+    // Keys as the pupil types them: to whatever has the focus.
+    static void tasto(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco);
+        QTest::keyClick(fuoco, Qt::Key(k), m);
+    }
+    static void scriviCifre(int numero)
+    {
+        for (QChar c : QString::number(numero))
+            tasto(Qt::Key_0 + (c.unicode() - '0'));
     }
 
     // A wrong answer for the addition on the board, within the window's range.

@@ -1,6 +1,7 @@
 // The typed bar windows FormBarre20 and FormBarre10Tastiera, driven by keys
 // and clicks as a pupil drives them; the board's layout, the help squares,
-// the kinds, the log; the bar menu opening FormBarre20.
+// the kinds, the log, the focus in the box at every new addition and nothing
+// typed reaching behind the log panel; the bar menu opening FormBarre20.
 #include "tests/support.h"
 #include "exercises/bars/finestra_barre_digitata.h"
 #include "exercises/bars/formbarre10.h"
@@ -10,6 +11,7 @@
 #include "tests/tasti_prova.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -370,6 +372,64 @@ TEST_P(FinestraDigitataTest, RidimensionataRestaInQuadretti)
         EXPECT_LE(f->n1()->y() + 4 * l + 1, f->Picture1()->height());
         EXPECT_EQ(f->TestoInput()->geometry(), f->Label4(f->modello().slotAperto())->geometry());
     }
+}
+
+// Every new addition gives the box the focus: typing answers at once.
+TEST_P(FinestraDigitataTest, OgniNuovaAddizioneDaIlFuocoAllaCasella)
+{
+    FinestraBarreDigitata *f = apriParam();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f->TestoInput());
+    for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F1}) {
+        scriviCifre(f->RispostaEsatta());
+        tasto(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f->PulsanteAvanti());
+        tasto(Qt::Key_Space);   // "avanti"
+        EXPECT_EQ(QApplication::focusWidget(), f->TestoInput());
+        tasto(k);
+        EXPECT_EQ(QApplication::focusWidget(), f->TestoInput());
+    }
+    EXPECT_EQ(NumeroEsatti, 3);
+    EXPECT_EQ(NumeroErrati, 0);
+}
+
+// The log panel open: typed digits, Enter, Tab and Space reach nothing of the
+// exercise, whatever the code does behind; closed, the box has the focus and
+// takes the answer.
+TEST_P(FinestraDigitataTest, ColPannelloApertoLaRispostaNonArrivaDietro)
+{
+    FinestraBarreDigitata *f = apriParam();
+    ASSERT_NE(f, nullptr);
+    const QString log = f->TestoLog();
+    f->mnuStampa()->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), f->TestoStampa());
+    scriviCifre(f->RispostaEsatta());
+    tasto(Qt::Key_Return);
+    QTest::keyClicks(f->TestoInput(), "20");   // sent to the box itself
+    QTest::keyClick(f->TestoInput(), Qt::Key_Return);
+    for (int i = 0; i < 6; ++i) {
+        tasto(Qt::Key_Tab);
+        EXPECT_TRUE(f->PictureStampa()->isAncestorOf(QApplication::focusWidget()));
+    }
+    // The menus stay live: a new kind draws a new addition behind the panel,
+    // which keeps the focus.
+    tasto(Qt::Key_F1);
+    EXPECT_TRUE(f->PictureStampa()->isAncestorOf(QApplication::focusWidget()));
+    // The box, moved onto the new open slot, stays behind the panel.
+    QWidget *davanti = f->cliente()->childAt(f->TestoInput()->geometry().center());
+    EXPECT_TRUE(davanti == f->PictureStampa() || f->PictureStampa()->isAncestorOf(davanti));
+    tasto(Qt::Key_A, Qt::AltModifier);   // "aiuto"
+    EXPECT_FALSE(f->PulsanteAiuto()->isDown());
+    EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+    EXPECT_TRUE(suoni.isEmpty());
+    EXPECT_EQ(f->TestoLog(), log);
+    EXPECT_EQ(f->TestoInput()->text(), "");
+
+    f->CommandChiudi()->click();
+    EXPECT_EQ(QApplication::focusWidget(), f->TestoInput());
+    scriviCifre(f->RispostaEsatta());
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(NumeroEsatti, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Barre, FinestraDigitataTest,

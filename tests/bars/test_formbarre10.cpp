@@ -1,6 +1,7 @@
 // FormBarre10: the number buttons in the open slot's colour, wrong buttons
 // put out one by one, a right one greying the rest; the switch to the typed
-// window carrying the counts over.
+// window carrying the counts over; no control with the focus at a new
+// addition, and nothing answering behind the log panel.
 #include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
@@ -8,15 +9,56 @@
 #include "tests/tasti_prova.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
 using FormBarre10Test = FinestreBarreProva;
 
 void clicca(FormBarre10 *f, int i) { QTest::mouseClick(f->PulsanteNumero(i), Qt::LeftButton); }
+
+// No answer button, no help, no next: where the focus may wait at a new addition.
+bool FuocoNeutro(FormBarre10 *f)
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    for (int i = 0; i <= 10; ++i)
+        if (fuoco == f->PulsanteNumero(i))
+            return false;
+    return fuoco && fuoco->window() == f && fuoco != f->PulsanteAiuto() && fuoco != f->PulsanteAvanti();
+}
+
+// The colour the screen shows on a button's face: a point inside its border,
+// clear of the caption. The pointer is first taken off the buttons, so no
+// hover highlight is read.
+QColor Dipinta(FormBarre10 *f, int i)
+{
+    QTest::mouseMove(f->Picture1(), QPoint(2, 2));
+    QWidget *b = f->PulsanteNumero(i);
+    const QImage img = b->grab().toImage();
+    return img.pixelColor(std::max(5, b->width() / 10), b->height() / 2);
+}
+
+// The buttons' colour for each covered bar: the open slot's.
+QColor ColoreDellaCoperta(Barra coperta)
+{
+    switch (coperta) {
+    case Barra::Somma:
+        return QColor(255, 0, 0);
+    case Barra::Addendo2:
+        return QColor(0, 192, 0);
+    case Barra::Addendo1:
+        return QColor(0, 255, 255);
+    }
+    return QColor();
+}
+
+const QColor Spento(224, 224, 224);
 
 TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
 {
@@ -41,7 +83,7 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
         EXPECT_EQ(f->RispostaEsatta(), c.giusta);
         for (int i = 0; i <= 10; ++i) {
             EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
-            EXPECT_EQ(f->colorePulsante(i), c.colore);
+            EXPECT_EQ(Dipinta(f, i), c.colore) << "button " << i;
             EXPECT_EQ(f->PulsanteNumero(i)->text(), QString::number(i));
         }
         // The buttons stay in their row under the board.
@@ -60,7 +102,8 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
     const int giusta = f->RispostaEsatta();
-    const QColor colore = f->colorePulsante(0);
+    const QColor colore = ColoreDellaCoperta(f->modello().coperta());
+    EXPECT_EQ(Dipinta(f, 0), colore);
     int errate = 0;
     for (int i = 0; i <= 10; ++i) {
         if (i == giusta)
@@ -70,7 +113,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
         EXPECT_EQ(NumeroErrati, errate);
         EXPECT_EQ(f->EtichettaErrati()->text(), "Errate:  " + QString::number(errate));
         EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), colore);
+        EXPECT_EQ(Dipinta(f, i), colore) << "a wrong button keeps its colour: " << i;
         EXPECT_FALSE(f->ImgNo()->isHidden());
         EXPECT_TRUE(f->ImgSi()->isHidden());
         // A second click on a button that is out does nothing.
@@ -101,7 +144,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
                                                 " " + QString::number(t))));
     for (int i = 0; i <= 10; ++i) {
         EXPECT_FALSE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), i == giusta ? colore : FormBarre10::ColoreSpento());
+        EXPECT_EQ(Dipinta(f, i), i == giusta ? colore : Spento) << "button " << i;
     }
     EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
     EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
@@ -113,7 +156,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
     EXPECT_FALSE(f->modello().risolta());
     for (int i = 0; i <= 10; ++i) {
         EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
-        EXPECT_EQ(f->colorePulsante(i), FinestraBarre::ColoreSlot(f->modello().slotAperto()));
+        EXPECT_EQ(Dipinta(f, i), ColoreDellaCoperta(f->modello().coperta())) << "button " << i;
     }
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
 }
@@ -179,6 +222,78 @@ TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
     t->mnuEsci()->trigger();
     ASSERT_NE(GestoreFinestre::istanza().attiva(), nullptr);
     EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), "FormMenuBarre");
+}
+
+// No control is given the focus at a new addition: Space and Enter answer
+// nothing, however the addition began; Tab still reaches the buttons.
+TEST_F(FormBarre10Test, NessunControlloHaIlFuocoAUnaNuovaAddizione)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    auto nessunaRisposta = [&](const char *come) {
+        SCOPED_TRACE(come);
+        QWidget *fuoco = QApplication::focusWidget();
+        EXPECT_TRUE(FuocoNeutro(f)) << (fuoco ? fuoco->objectName().toStdString() : "none");
+        tasto(Qt::Key_Space);
+        tasto(Qt::Key_Return);
+        EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+        EXPECT_TRUE(suoni.isEmpty());
+        EXPECT_FALSE(f->modello().risolta());
+    };
+    nessunaRisposta("activation");
+    // Solved with a click: "avanti" has the focus; Space on it, then the mouse.
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    EXPECT_EQ(QApplication::focusWidget(), f->PulsanteAvanti());
+    tasto(Qt::Key_Space);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("avanti by Space");
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    QTest::mouseClick(f->PulsanteAvanti(), Qt::LeftButton);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("avanti by click");
+    f->PulsanteNumero(f->RispostaEsatta())->click();
+    tasto(Qt::Key_F2);
+    NumeroEsatti = 0;
+    suoni.clear();
+    nessunaRisposta("F2");
+    // The window comes to the front again: still no control.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(f);
+    nessunaRisposta("back to the front");
+
+    // The keyboard still reaches the buttons with Tab.
+    tasto(Qt::Key_Tab);
+    bool numero = false;
+    for (int i = 0; i <= 10; ++i)
+        numero = numero || QApplication::focusWidget() == f->PulsanteNumero(i);
+    EXPECT_TRUE(numero);
+}
+
+// The log panel open: Space, Enter, Tab and the access keys of "aiuto" and
+// "avanti" act on nothing behind.
+TEST_F(FormBarre10Test, ColPannelloApertoNessunPulsanteDietroRisponde)
+{
+    FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
+    ASSERT_NE(f, nullptr);
+    f->PulsanteNumero(0)->setFocus();
+    f->mnuStampa()->trigger();
+    for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right}) {
+        tasto(k);
+        EXPECT_TRUE(f->PictureStampa()->isAncestorOf(QApplication::focusWidget()));
+    }
+    // An access key would press its button at once.
+    tasto(Qt::Key_A, Qt::AltModifier);
+    EXPECT_FALSE(f->PulsanteAiuto()->isDown());
+    f->PulsanteAvanti()->setEnabled(true);
+    tasto(Qt::Key_V, Qt::AltModifier);
+    EXPECT_FALSE(f->PulsanteAvanti()->isDown());
+    EXPECT_FALSE(f->PictureStampa()->isHidden());
+    EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
+    EXPECT_EQ(quadrettiVisibili(f, Barra::Somma), 0);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(f->PulsanteNumero(i)->isEnabled());
 }
 
 } // namespace

@@ -72,7 +72,11 @@ TEST_F(ModelloBarreTest, InvariantiDopoOgniAddizione)
                 if (tipo == 2) {
                     ASSERT_NE(m.coperta(), Barra::Somma);
                 }
-                ASSERT_EQ(m.RispostaEsatta(), m.numeroDellaBarra(m.coperta()));
+                // The right answer is the number of the hidden bar.
+                const int nascosto = m.coperta() == Barra::Somma      ? m.totale()
+                                     : m.coperta() == Barra::Addendo1 ? m.addendo1()
+                                                                      : m.addendo2();
+                ASSERT_EQ(m.RispostaEsatta(), nascosto);
                 for (Barra b : {Barra::Addendo1, Barra::Addendo2, Barra::Somma})
                     ASSERT_EQ(m.didascalia(b) == "?", b == m.coperta());
                 ++totali[m.totale()];

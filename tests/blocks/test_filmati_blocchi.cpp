@@ -287,7 +287,7 @@ TEST(FilmatiBlocchi, ThePlayerTimerRunsTheAnimationAndAMovieMayBeReplacedFromIts
     });
     sw.GotoFrame(2);
     sw.Play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return comandi > 0; }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return comandi > 0; }, 30000));   // the movie runs on its own timer: time for a loaded machine
     EXPECT_EQ(comandi, 1);
     EXPECT_GE(sw.fotogrammiAvanzati(), 48);
     // The new movie stands still.

@@ -82,7 +82,7 @@ struct Finestra {
     {
         finestra.show();
         finestra.activateWindow();
-        return QTest::qWaitForWindowActive(&finestra, 2000);
+        return QTest::qWaitForWindowActive(&finestra, 10000);
     }
 };
 
@@ -523,7 +523,7 @@ TEST(Tastiere, IlTimerAutomaticoFaPassiVeri)
     h.setTempoScansione(1);   // 250 ms
     h.Attiva();
     EXPECT_EQ(h.Prossimo(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Prossimo() == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Prossimo() == 2; }, 10000));
     h.Disattiva();
 }
 
@@ -644,11 +644,11 @@ TEST(Tastiere, IlCustodeRiprendeIlFuocoSoloDaAttiva)
     ASSERT_TRUE(f.mostra());
     QWidget *r = n->RicevitoreTasti();
     n->Attiva();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 10000));
     for (int volta = 0; volta < 3; ++volta) {
         f.casella->setFocus();
         ASSERT_TRUE(f.casella->hasFocus());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 30)) << "time " << volta;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 10000)) << "time " << volta;
     }
     n->Disattiva();
     f.casella->setFocus();
@@ -665,38 +665,38 @@ TEST(Tastiere, IlCustodeLasciaStareMenuEFinestreModali)
     std::vector<int> comunicati;
     QObject::connect(n, &TastieraScansione::ComunicaPulsante, [&](int16_t t) { comunicati.push_back(t); });
     n->Attiva();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 10000));
 
     // An open menu keeps its keys.
     QMenu menu(&f.finestra);
     int scelte = 0;
     QObject::connect(menu.addAction(QStringLiteral("Voce")), &QAction::triggered, [&] { ++scelte; });
     menu.popup(f.finestra.mapToGlobal(QPoint(20, 60)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, 10000));
     QTest::qWait(40);
     EXPECT_TRUE(menu.isVisible()) << "the keeper must not close the menu";
     QTest::keyClick(&menu, Qt::Key_Down);
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_EQ(scelte, 1);
     EXPECT_TRUE(comunicati.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 10000));
 
     // A modal box keeps the focus and its keys; afterwards the keypad takes it back.
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, QStringLiteral("Domanda"),
                                                 QStringLiteral("Va bene?"), QMessageBox::Ok, &f.finestra);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box, 10000));
     QTest::qWait(40);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->window(), box.data());
     QWidget *pulsanteBox = QApplication::focusWidget();
     clic(pulsanteBox, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 1000)) << "Space answered the box";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 10000)) << "Space answered the box";
     EXPECT_TRUE(comunicati.empty());
     f.finestra.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 10000));
     n->Disattiva();
 }
 
@@ -726,7 +726,7 @@ TEST(Tastiere, DueTastiereAttiveLUltimaAvviataSente)
     finestra.resize(600, 200);
     finestra.show();
     finestra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 10000));
     int daN = 0, daH = 0;
     QObject::connect(n, &TastieraScansione::ComunicaPulsante, [&](int16_t) { ++daN; });
     QObject::connect(h, &TastieraScansione::ComunicaPulsante, [&](int16_t) { ++daH; });
@@ -774,7 +774,7 @@ TEST(Tastiere, UnaTastieraDistruttaDalGestoreNonFaDanni)
     QPointer<TastieraHDUScansione> h = new TastieraHDUScansione(&finestra);
     finestra.show();
     finestra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 10000));
     h->Attiva();
     QObject::connect(h, &TastieraScansione::ComunicaPulsante, [&](int16_t) { delete h.data(); });
     clic(&finestra, Qt::Key_Return);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -408,8 +409,17 @@ TEST_F(Cornice, IlPannelloCopreLaFinestraEIMenuRestanoUsabili)
 
 TEST_F(Cornice, StampaSenzaStampanteAvvisaELasciaTuttoComEra)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a real printer is installed: nothing is printed by tests";
+    // Whatever printers the machine has: the default printer this process
+    // asks for does not exist (the print client reads PRINTER on every call).
+    const QByteArray primaPrinter = qgetenv("PRINTER");
+    const auto ripristina = qScopeGuard([&] {
+        if (primaPrinter.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", primaPrinter);
+    });
+    qputenv("PRINTER", "contarello-nessuna-" + QByteArray::number(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     FinestraDiProva *f = apri(FinestraEsercizio::OpzioniPer(Famiglia::Barre));
     f->giusta("     2 +  3 =  5");
     f->mnuStampa()->trigger();
@@ -499,25 +509,6 @@ TEST_F(Cornice, ITestiDellaFinestraVengonoDallaLingua)
     EXPECT_EQ(f->mnuEsci()->text(), "E&xit");
     EXPECT_EQ(f->PulsanteAvanti()->text(), "&next");
     EXPECT_EQ(f->mnuStampa()->text(), "&Stampa");   // not in the file: as designed
-}
-
-// Pictures of the frame (faces, counters, next button, log panel) to look at
-// by eye; runs only when CONTARELLO_SCHERMATE names a folder (see the menus' test).
-TEST_F(Cornice, Schermate)
-{
-    const QString cartellaSchermate = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-    if (cartellaSchermate.isEmpty())
-        GTEST_SKIP() << "set CONTARELLO_SCHERMATE to a folder to get the pictures";
-    InstallaSostituzioniCaratteri();
-    GestoreFinestre::istanza().impostaMassimizza(true);
-    FinestraDiProva *f = apri(FinestraEsercizio::OpzioniPer(Famiglia::Barre));
-    QTest::qWait(300);
-    f->giusta("     7 +  5 =  12");
-    f->sbagliata();
-    f->grab().save(cartellaSchermate + "/cornice.png");
-    f->mnuStampa()->trigger();
-    QTest::qWait(100);
-    f->grab().save(cartellaSchermate + "/cornice_stampa.png");
 }
 
 TEST(PulsanteCornice, UnaDidascaliaLungaSiRimpicciolisceInveceDiEssereTagliata)

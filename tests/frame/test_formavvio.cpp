@@ -77,7 +77,7 @@ protected:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
-        return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 2000);
+        return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 10000);
     }
 
     QList<RichiestaMessaggio> messaggi;
@@ -204,7 +204,12 @@ TEST_F(Finestre, AboutTestiFissiAOgniAttivazione)
     EXPECT_EQ(f->ctl<QPushButton>("Command1")->font().pixelSize(), 19);   // Arial 14.25-point
     EXPECT_EQ(f->cliente()->palette().color(QPalette::Window), QColor(255, 255, 192));
     EXPECT_TRUE(f->cliente()->immagineSfondo().isNull());   // no gradient
-    EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    // No control box and no title: nothing the window system could draw as a
+    // button that does nothing (a title bar gets its buttons from the desktop).
+    EXPECT_TRUE(f->windowFlags() & Qt::CustomizeWindowHint);
+    for (Qt::WindowType t : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                             Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(f->windowFlags() & t) << t;
     f->ctl<QLabel>("Label1")->setText("x");
     f->Form_Activate();
     EXPECT_EQ(f->ctl<QLabel>("Label1")->text(), "Software di\ninsegnanti e programmatori del gruppo Contarello\n");

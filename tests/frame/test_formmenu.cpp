@@ -68,6 +68,8 @@ protected:
     {
         ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
+        GestoreFinestre::istanza().impostaPausaClic(0);
+        GestoreFinestre::istanza().impostaOrologio({});
         for (auto it = sostituite.cbegin(); it != sostituite.cend(); ++it)
             SostituisciFinestra(it.key(), it.value());
         ImpostaGestoreMsgBox({});
@@ -330,6 +332,31 @@ TEST_F(MenuPrincipale, PannelloDelTempoDiScansione)
     EXPECT_EQ(etichetta->text(), "Velocità scansione: 3.00 secondi");
 }
 
+// While the scanning-time panel covers the menu, Tab and the arrows go round
+// the panel alone and no button behind it takes a key; "Conferma" gives the
+// focus back to the button that had it.
+TEST_F(MenuPrincipale, IlPannelloDelTempoTieneFuocoETasti)
+{
+    FormMenu *m = apriMenu();
+    QApplication::setActiveWindow(m);
+    QWidget *numeri = m->ctl<QWidget>("Command3");
+    numeri->setFocus();
+    voce(m, "mnuTempoScansione")->trigger();
+    QWidget *pannello = m->ctl<QWidget>("PictureTempoScansione");
+    EXPECT_EQ(QApplication::focusWidget(), m->ctl<QWidget>("CommandConfermaTempoInput"));
+    for (int k : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Left, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        EXPECT_TRUE(pannello->isAncestorOf(QApplication::focusWidget()));
+    }
+    QTest::keyClick(numeri, Qt::Key_Space);   // sent to a button behind: nothing
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), m);
+    EXPECT_FALSE(m->scaricata());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);   // "Conferma"
+    EXPECT_TRUE(pannello->isHidden());
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), m);
+    EXPECT_EQ(QApplication::focusWidget(), numeri);
+}
+
 TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
 {
     scriviLingue();
@@ -539,11 +566,15 @@ TEST_F(MenuPrincipale, OgniPulsanteApreIlSuoMenuOppureNiente)
 
 TEST_F(MenuPrincipale, EsciFinisceSubitoSenzaChiudereNulla)
 {
+    qint64 ora = 1000;
+    GestoreFinestre::istanza().impostaOrologio([&] { return ora; });
+    GestoreFinestre::istanza().impostaPausaClic(-1);
     FormMenu *m = apriMenu();
     int scaricamenti = 0;
     QObject::connect(m, &Form::scaricamento, [&] { ++scaricamenti; });
     // The second half of a double click begun on the window that was here
     // before (the about box's "Chiudi" lies over "Esci") is not a click.
+    ora += 200;
     QWidget *esci = m->ctl<QWidget>("Command1");
     const QPointF centro = QRectF(esci->rect()).center();
     QMouseEvent doppio(QEvent::MouseButtonDblClick, centro, esci->mapToGlobal(centro), Qt::LeftButton,
@@ -553,6 +584,7 @@ TEST_F(MenuPrincipale, EsciFinisceSubitoSenzaChiudereNulla)
                          Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(esci, &rilascio);
     EXPECT_EQ(uscite, 0);
+    ora += 1000;
     QTest::mouseClick(esci, Qt::LeftButton);
     EXPECT_EQ(uscite, 1);
     EXPECT_EQ(scaricamenti, 0);

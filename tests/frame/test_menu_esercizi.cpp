@@ -458,30 +458,3 @@ TEST_F(MenuEserciziTest, IlPuntatoreSegueCursoreSistema)
         }
     }
 }
-
-// Pictures of the five menus in both languages, to look at by eye. Runs only
-// when CONTARELLO_SCHERMATE names a folder, best under Xvfb at 1024 x 768:
-//   CONTARELLO_SCHERMATE=/tmp/menu QT_QPA_PLATFORM=xcb
-//   xvfb-run -a -s "-screen 0 1024x768x24" test_frame --gtest_filter=*Schermate*
-TEST_F(MenuEserciziTest, Schermate)
-{
-    const QString cartellaSchermate = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-    if (cartellaSchermate.isEmpty())
-        GTEST_SKIP() << "set CONTARELLO_SCHERMATE to a folder to get the pictures";
-    QDir().mkpath(cartellaSchermate);
-    InstallaSostituzioniCaratteri();
-    GestoreFinestre::istanza().impostaMassimizza(true);
-    for (const char *lingua : {"Italiano", "English"}) {
-        QFile origine(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/") + lingua + ".lng");
-        ASSERT_TRUE(origine.open(QIODevice::ReadOnly));
-        scriviFile(QString(lingua) + ".lng", origine.readAll());
-        LinguaCorrente = lingua;
-        for (const char *nome : {"FormMenuBarre", "FormMenuNumeri", "FormMenuTabella", "FormMenuPLU", "FormMenuAbaco"}) {
-            Form *menu = mostraMenu(nome);
-            ASSERT_TRUE(menu);
-            QTest::qWait(300);   // the window system maximizes the window
-            menu->grab().save(cartellaSchermate + "/" + nome + "_" + lingua + ".png");
-            chiudiTutto();
-        }
-    }
-}

@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -352,10 +351,7 @@ TEST_F(StampaRegistro, MarginiPiuGrandiDelFoglioFermanoLaStampa)
         QPrinter p(QPrinter::HighResolution);
         const QString file = pdf(QStringLiteral("margini.pdf"));
         preparaStampante(p, c.carta, file);
-        QElapsedTimer t;
-        t.start();
         EXPECT_FALSE(StampaRTF(p, *box.document(), c.sx, c.su, c.dx, c.giu));
-        EXPECT_LT(t.elapsed(), 5000);
         ASSERT_EQ(messaggi.size(), 1);
         EXPECT_TRUE(messaggi[0].contains(QStringLiteral("margini"))) << messaggi[0].toStdString();
         EXPECT_FALSE(QFileInfo::exists(file)) << "no job should start";

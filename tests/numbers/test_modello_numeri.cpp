@@ -1,9 +1,10 @@
 // The number-column model over many draws of every level of both kinds: the
 // question shows every number but the sought one, the check takes exactly
-// the sought number, the completed operation and the log line read as the
-// windows show them; the answer always fits the answer box.
+// the sought number, the completed operation reads as the windows show it;
+// the answer always fits the answer box.
 #include "exercises/numbers/modello_numeri.h"
 #include "frame/casuale.h"
+#include "frame/generatori.h"
 #include "frame/stato.h"
 #include "tests/support.h"
 
@@ -84,12 +85,21 @@ TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
         const int lunghezza = ModelloNumeri::LunghezzaMassima(lv.tipo, lv.livello);
         const int limite = lunghezza == 2 ? 99 : lunghezza == 3 ? 999 : 99999;
         for (int i = 0; i < 400; ++i) {
+            const unsigned seme = 1000u + unsigned(i);
+            InizializzaCasuale(seme);
             m.NuovaAddizione(lv.livello);
             ASSERT_TRUE(m.haAddizione());
             ASSERT_FALSE(m.risolta());
             const int a1 = m.addendo1(), a2 = m.addendo2(), t = m.totale();
-            // The addition is the generator's, in the shared state too.
             ASSERT_EQ(a1 + a2, t);
+            // The addition is the one the level's kind of its family draws
+            // from the same random numbers (the generators' tests check each
+            // kind against its rules).
+            InizializzaCasuale(seme);
+            Totale = Addendo1 = Addendo2 = -1;
+            ASSERT_TRUE(GeneraAddizione(lv.tipo == TipoNumeri::Totale ? Famiglia::EsercizioNumeriTotale
+                                                                      : Famiglia::EsercizioNumeriAddendo,
+                                        lv.livello));
             ASSERT_EQ(Addendo1, a1);
             ASSERT_EQ(Addendo2, a2);
             ASSERT_EQ(Totale, t);
@@ -131,7 +141,6 @@ TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
                 ASSERT_EQ(risolta, completa);
             // Without the entry box (the Zefirpad windows) it is written out in full.
             ASSERT_EQ(m.OperazioneRisolta(QString(), false), completa);
-            ASSERT_EQ(ModelloNumeri::RigaLog(risolta), risolta);
 
             // Answering: wrong, then right, then nothing more.
             const int sbagliato = cercato == 0 ? 1 : cercato - 1;

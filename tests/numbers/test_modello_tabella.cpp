@@ -72,10 +72,16 @@ TEST_F(ModelloTabellaTest, OgniTipoMoltiSorteggi)
             ASSERT_GE(m.b(), t.bMin);
             ASSERT_LE(m.b(), t.bMax);
             ASSERT_EQ((m.b() - t.bMin) % t.bPasso, 0);
-            ASSERT_EQ(m.NumeroDaTrovare(), m.a() + m.b());
-            ASSERT_GE(m.NumeroDaTrovare(), 0);
-            ASSERT_LE(m.NumeroDaTrovare(), 99);
-            ASSERT_EQ(NumeroDaTrovare, m.NumeroDaTrovare());
+            const int somma = m.a() + m.b();
+            ASSERT_GE(somma, 0);
+            ASSERT_LE(somma, 99);
+            ASSERT_EQ(NumeroDaTrovare, somma);
+            // The cell of the sum is the right one, and no cell next to it.
+            if (i % 50 == 0) {
+                ASSERT_EQ(m.Clic(somma < 99 ? somma + 1 : somma - 2), ModelloTabella::Esito::Sbagliata);
+                ASSERT_EQ(m.Clic(somma > 0 ? somma - 1 : somma + 2), ModelloTabella::Esito::Sbagliata);
+            }
+            ASSERT_EQ(m.Clic(somma), ModelloTabella::Esito::Giusta);
             ASSERT_EQ(m.Domanda(), QStringLiteral(" %1 +  %2 = ").arg(m.a()).arg(m.b()));
             risultati.insert(m.NumeroDaTrovare());
             primi.insert(m.a());

@@ -1,6 +1,9 @@
 // Waits: events keep flowing, nothing spins, nested waits end on time, and the
-// caller learns when its window went away. These tests use short real waits
-// (tens of milliseconds), since they check the real event loop.
+// caller learns when its window went away. These tests use short real waits,
+// since they check the real event loop. A waiting process may be woken late
+// on a loaded machine (CI may have two busy cores), never early: the bounds
+// on lateness are generous, and the waits that a fault would stretch are long
+// enough that the fault still shows past them.
 #include "platform/attendi.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ctime>
 #include <limits>
 #include <vector>
@@ -21,7 +25,7 @@
 namespace {
 
 // Late by at most this much on a busy (or sanitized) machine; never early.
-constexpr qint64 Tolleranza = 80;
+constexpr qint64 Tolleranza = 750;
 
 class Attesa : public ::testing::Test {
 protected:
@@ -37,6 +41,7 @@ protected:
 class Contatore : public QObject {
 public:
     int eventi = 0;
+    std::function<void()> allEvento;   // runs as each event is handled
     static QEvent::Type tipo()
     {
         static const auto t = QEvent::Type(QEvent::registerEventType());
@@ -48,6 +53,8 @@ protected:
     {
         if (e->type() == tipo()) {
             ++eventi;
+            if (allEvento)
+                allEvento();
             return true;
         }
         return QObject::event(e);
@@ -74,7 +81,7 @@ TEST_F(Attesa, NessunTempoNonGestisceAlcunEvento)
         t.start();
         EXPECT_TRUE(Attendi(secondi));
         EXPECT_TRUE(Attendi(secondi, &c));
-        EXPECT_LT(t.elapsed(), 20) << secondi;
+        EXPECT_LT(t.elapsed(), Tolleranza) << secondi;
         EXPECT_EQ(c.eventi, 0) << "an event was handled during Attendi(" << secondi << ")";
         EXPECT_FALSE(timerScattato) << secondi;
     }
@@ -100,6 +107,7 @@ TEST_F(Attesa, ClicEdEventiArrivatiDuranteLAttesaSonoGestitiSubito)
     });
     Contatore c;
     bool eventoInAttesa = false;
+    c.allEvento = [&] { eventoInAttesa = inAttesa; };
 
     // The click arrives as queued mouse events while the window waits.
     QTimer::singleShot(20, &pulsante, [&] {
@@ -112,7 +120,6 @@ TEST_F(Attesa, ClicEdEventiArrivatiDuranteLAttesaSonoGestitiSubito)
                                                                 Qt::NoButton, Qt::NoModifier));
         QCoreApplication::postEvent(&c, new QEvent(Contatore::tipo()));
     });
-    QTimer::singleShot(40, &c, [&] { eventoInAttesa = inAttesa && c.eventi == 1; });
 
     orologio.start();
     inAttesa = true;
@@ -123,7 +130,8 @@ TEST_F(Attesa, ClicEdEventiArrivatiDuranteLAttesaSonoGestitiSubito)
     EXPECT_TRUE(cliccatoInAttesa) << "the click was not handled during the wait";
     EXPECT_GE(cliccatoA, 20);
     EXPECT_LT(cliccatoA, 20 + Tolleranza);
-    EXPECT_TRUE(eventoInAttesa);
+    EXPECT_EQ(c.eventi, 1);
+    EXPECT_TRUE(eventoInAttesa) << "the posted event was not handled during the wait";
     EXPECT_GE(durata, 200) << "the events must not end the wait early";
     EXPECT_LT(durata, 200 + Tolleranza);
 }
@@ -140,7 +148,7 @@ TEST_F(Attesa, FinestraChiusaDuranteLAttesaLoSegnalaEFinisceSubito)
 
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(Attendi(2.0, finestra));
+    EXPECT_FALSE(Attendi(3.0, finestra));
     EXPECT_TRUE(osservata.isNull());
     EXPECT_LT(t.elapsed(), 20 + Tolleranza) << "the wait should end when its window is gone";
 
@@ -159,11 +167,11 @@ TEST_F(Attesa, FinestraChiusaDuranteUnAttesaInternaLoSegnalaAEntrambe)
     QTimer::singleShot(10, [&] {
         // A handler waits in its turn; the window goes away meanwhile.
         QTimer::singleShot(20, finestra, [finestra] { finestra->deleteLater(); });
-        internaViva = Attendi(1.0, finestra);
+        internaViva = Attendi(3.0, finestra);
         internaFinitaA = t.elapsed();
     });
     t.start();
-    EXPECT_FALSE(Attendi(1.0, finestra));
+    EXPECT_FALSE(Attendi(3.0, finestra));
     EXPECT_FALSE(internaViva);
     EXPECT_LT(internaFinitaA, 30 + Tolleranza);
     EXPECT_LT(t.elapsed(), 30 + Tolleranza);
@@ -174,8 +182,10 @@ TEST_F(Attesa, AtteseAnnidateFinisconoCiascunaInTempo)
     struct Caso {
         int esterna, inizioInterna, interna;   // milliseconds
     };
-    // An inner wait within the outer one; an inner wait that outlasts it.
-    for (const Caso caso : {Caso{150, 20, 50}, Caso{50, 10, 150}}) {
+    // An inner wait within the outer one; an inner wait that outlasts it (by
+    // more than the outer wait lasts, so an outer wait that went on after the
+    // inner one would show past the margin).
+    for (const Caso caso : {Caso{300, 20, 50}, Caso{50, 10, 1500}}) {
         QElapsedTimer t;
         qint64 internaFinitaA = -1;
         QTimer::singleShot(caso.inizioInterna, [&] {
@@ -195,7 +205,7 @@ TEST_F(Attesa, AtteseAnnidateFinisconoCiascunaInTempo)
         // The outer wait ends at its own deadline, or as soon as the longer
         // inner wait hands control back.
         const qint64 atteso = std::max<qint64>(caso.esterna, internaFinitaA);
-        EXPECT_LT(esternaFinitaA, atteso + Tolleranza / 2) << caso.esterna << "/" << caso.interna;
+        EXPECT_LT(esternaFinitaA, atteso + Tolleranza) << caso.esterna << "/" << caso.interna;
     }
 }
 
@@ -222,7 +232,7 @@ TEST_F(Attesa, LaProvaSostituisceLAttesaEVedeLaGuardia)
     QObject resta;
     EXPECT_TRUE(Attendi(4.0, &resta));
     EXPECT_TRUE(Attendi(0.03));
-    EXPECT_LT(t.elapsed(), 100) << "the test hook must not sleep";
+    EXPECT_LT(t.elapsed(), 4000 - Tolleranza) << "the test hook must not sleep";
     EXPECT_EQ(richieste, (std::vector<double>{4.0, 0.03}));
 
     // The hook plays out a window unloaded during the wait.

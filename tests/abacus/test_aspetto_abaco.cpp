@@ -1,7 +1,6 @@
 // The abacus window drawn at two screen sizes before, during and after an
-// exchange, and its texts from the program's language files. With
-// CONTARELLO_SCHERMATE set to a folder, the pictures are saved there to be
-// looked at.
+// exchange, and its texts from the program's language files. (tools/schermate
+// saves the same views as pictures.)
 #include "controls/testo_input_numerico.h"
 #include "exercises/abacus/animazione_cambio.h"
 #include "exercises/abacus/filmato_abaco.h"
@@ -17,7 +16,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -28,7 +26,7 @@
 
 namespace {
 
-class SchermateAbaco : public StatoPulito {
+class AspettoAbaco : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -79,20 +77,15 @@ protected:
         filmato->cliccato(FilmatoAbaco::rettangoloClip(clip).center());
     }
 
-    QImage foto(FormAbaco *f, const QString &nome)
+    // The window as the screen shows it.
+    static QImage foto(FormAbaco *f)
     {
         QCoreApplication::processEvents();
-        const QImage img = f->grab().toImage();
-        const QString cartella = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-        if (!cartella.isEmpty()) {
-            QDir().mkpath(cartella);
-            img.save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
-        }
-        return img;
+        return f->grab().toImage();
     }
 };
 
-TEST_F(SchermateAbaco, AnExchangeAtTwoScreenSizes)
+TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     for (const QSize dimensione : {QSize(1024, 768), QSize(1920, 1080)}) {
@@ -101,7 +94,6 @@ TEST_F(SchermateAbaco, AnExchangeAtTwoScreenSizes)
         TitoloEsercizio = QStringLiteral("Abaco - entro 9.999 - con tre cambi");
         FormAbaco *f = apri(18, dimensione);
         ASSERT_NE(f, nullptr);
-        const QString base = QStringLiteral("abaco_%1x%2_").arg(dimensione.width()).arg(dimensione.height());
         for (const char *c : {"ka1", "ka2", "ha0", "ha1", "ha2", "ha3", "daa0", "daa1", "daa2", "daa3", "daa4",
                               "daa5", "daa6"})
             clicca(f, QString::fromLatin1(c));
@@ -109,16 +101,16 @@ TEST_F(SchermateAbaco, AnExchangeAtTwoScreenSizes)
             clicca(f, QStringLiteral("ua%1").arg(i));
         f->TestoInput()->setText(QStringLiteral("2"));
         ASSERT_TRUE(f->PulsanteCambioUDa()->isEnabled());
-        const QImage prima = foto(f, base + QStringLiteral("1_prima"));
+        const QImage prima = foto(f);
         f->PulsanteCambioUDa()->click();
         for (int i = 0; i < 60; ++i)
             f->animazione()->tick();
-        const QImage primaDissolvenza = foto(f, base + QStringLiteral("2_prima_dissolvenza"));
+        const QImage primaDissolvenza = foto(f);
         for (int i = 0; i < 90; ++i)
             f->animazione()->tick();
-        const QImage secondaDissolvenza = foto(f, base + QStringLiteral("3_seconda_dissolvenza"));
+        const QImage secondaDissolvenza = foto(f);
         f->animazione()->finisciSubito();
-        const QImage dopo = foto(f, base + QStringLiteral("4_dopo"));
+        const QImage dopo = foto(f);
         EXPECT_EQ(f->modello().valore(), 2480);
         EXPECT_NE(prima, primaDissolvenza);
         EXPECT_NE(primaDissolvenza, secondaDissolvenza);
@@ -136,14 +128,14 @@ TEST_F(SchermateAbaco, AnExchangeAtTwoScreenSizes)
 }
 
 // Within 99 the hundreds and thousands are not used: their columns are faint.
-TEST_F(SchermateAbaco, TheUnusedColumnsWithin99)
+TEST_F(AspettoAbaco, TheUnusedColumnsWithin99)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     FormAbaco *f = apri(3, QSize(1024, 768));
     ASSERT_NE(f, nullptr);
     clicca(f, QStringLiteral("daa0"));
     clicca(f, QStringLiteral("ua4"));
-    const QImage img = foto(f, QStringLiteral("abaco_1024x768_entro99"));
+    const QImage img = foto(f);
     // The hundreds disc is drawn faint, the tens disc in full colour.
     const QRectF area = f->ShockwaveFlash1()->areaScena();
     const double s = area.width() / 780.0;
@@ -157,7 +149,7 @@ TEST_F(SchermateAbaco, TheUnusedColumnsWithin99)
 
 // Every key of the window's section names one of its controls, and the
 // texts reach them.
-TEST_F(SchermateAbaco, TheLanguageFilesNameTheWindowsControls)
+TEST_F(AspettoAbaco, TheLanguageFilesNameTheWindowsControls)
 {
     for (const QString &lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         SCOPED_TRACE(lingua.toStdString());

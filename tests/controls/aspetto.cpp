@@ -1,18 +1,15 @@
-// A small demo window hosting the three controls, and pictures of them.
-// The pictures go to the folder named by CONTARELLO_SCHERMATE when it is set
-// (to look at them), otherwise to a temporary folder; either way the test
-// checks what matters in them: one red key, the others grey, pictures drawn.
+// A small demo window hosting the three controls, drawn: one red key, the
+// others grey, every key's caption or picture drawn, the entry box grouping
+// the confirmed value. (tools/schermate saves the same views as pictures.)
 #include "controls/tastiera_hdu_scansione.h"
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/testo_input_numerico.h"
 #include "controls/tasto_scansione.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,16 +55,6 @@ void clic(QWidget *w, Qt::Key k)
     QApplication::sendEvent(w, &r);
 }
 
-QString cartella(QTemporaryDir &tmp)
-{
-    const QString scelta = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-    if (!scelta.isEmpty()) {
-        QDir().mkpath(scelta);
-        return scelta;
-    }
-    return tmp.path();
-}
-
 // The colour of a key's face near its top left corner (inside the bevel,
 // away from caption and picture).
 QColor faccia(const QImage &img, const TastieraScansione &t, int tasto)
@@ -98,10 +85,8 @@ bool disegnato(const QImage &img, const TastieraScansione &t, int tasto)
     return false;
 }
 
-TEST(Schermate, TastiereInEntrambiIModiECasella)
+TEST(Aspetto, TastiereInEntrambiIModiECasella)
 {
-    QTemporaryDir tmp;
-    const QString dir = cartella(tmp);
     DemoControlli demo;
     demo.show();
     demo.activateWindow();
@@ -114,7 +99,6 @@ TEST(Schermate, TastiereInEntrambiIModiECasella)
     for (int i = 0; i < 3; ++i)
         clic(n->RicevitoreTasti(), Qt::Key_Space);
     QImage img = n->grab().toImage();
-    ASSERT_TRUE(img.save(dir + QStringLiteral("/numerica_passo.png")));
     controllaEvidenziato(img, *n, 3);
     for (int i = 0; i < 14; ++i)
         EXPECT_TRUE(disegnato(img, *n, i)) << "numeric key " << i;
@@ -124,11 +108,9 @@ TEST(Schermate, TastiereInEntrambiIModiECasella)
     n->setScansioneAutomatica(true);
     n->AttivaAvanti();
     img = n->grab().toImage();
-    ASSERT_TRUE(img.save(dir + QStringLiteral("/numerica_automatica.png")));
     controllaEvidenziato(img, *n, 13);
     n->SelezionaCestino();
     img = n->grab().toImage();
-    ASSERT_TRUE(img.save(dir + QStringLiteral("/numerica_cestino.png")));
     controllaEvidenziato(img, *n, 10);
     n->Disattiva();
 
@@ -137,27 +119,21 @@ TEST(Schermate, TastiereInEntrambiIModiECasella)
     h->Attiva();
     clic(h->RicevitoreTasti(), Qt::Key_Space);
     img = h->grab().toImage();
-    ASSERT_TRUE(img.save(dir + QStringLiteral("/hdu_passo.png")));
     controllaEvidenziato(img, *h, 2);
     for (int i = 1; i < 6; ++i)
         EXPECT_TRUE(disegnato(img, *h, i)) << "place-value key " << i;
     h->setScansioneAutomatica(true);
     h->setTempoScansione(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h->Prossimo() == 3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->Prossimo() == 3; }, 10000));
     img = h->grab().toImage();
-    ASSERT_TRUE(img.save(dir + QStringLiteral("/hdu_automatica.png")));
     controllaEvidenziato(img, *h, 3);
     h->Disattiva();
 
     // The entry box typing, then showing the confirmed value.
     TestoInputNumerico *c = demo.casella;
     QTest::keyClicks(c->CasellaInput(), QStringLiteral("1234"));
-    ASSERT_TRUE(c->grab().save(dir + QStringLiteral("/casella_input.png")));
     c->TerminaInserimento();
-    ASSERT_TRUE(c->grab().save(dir + QStringLiteral("/casella_output.png")));
     EXPECT_EQ(c->CasellaOutput()->text(), QStringLiteral("1 234"));
-
-    ASSERT_TRUE(demo.grab().save(dir + QStringLiteral("/demo.png")));
 }
 
 } // namespace

@@ -1,21 +1,18 @@
-// Pictures of the three bar windows at two screen sizes, in Italian and in
-// English: at the first addition, with the help squares, after a right answer.
-// They go to the folder named by CONTARELLO_SCHERMATE when it is set (to look
-// at them), otherwise to a temporary folder. Either way the test checks what
-// a person would look for: captions fit their controls, controls do not
-// overlap, the help squares sit under their bars in the bars' colours.
+// The three bar windows at two screen sizes, in Italian and in English, at
+// the first addition, with the help squares and after a right answer, drawn
+// and checked for what a person would look for: captions fit their controls,
+// controls do not overlap, the help squares sit under their bars in the bars'
+// colours. (tools/schermate saves the same views as pictures.)
 #include "tests/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/lingua.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,7 +20,7 @@
 
 namespace {
 
-class SchermateBarre : public FinestreBarreProva {
+class AspettoBarre : public FinestreBarreProva {
 protected:
     void SetUp() override
     {
@@ -36,14 +33,6 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lingua;
             scriviFile(QLatin1String(lingua), f.readAll());
         }
-        const QString destinazione = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-        if (!destinazione.isEmpty()) {
-            QDir().mkpath(destinazione);
-            m_cartella = destinazione;
-        } else {
-            ASSERT_TRUE(m_tmp.isValid());
-            m_cartella = m_tmp.path();
-        }
     }
 
     void scegliLingua(const QString &lingua)
@@ -54,13 +43,12 @@ protected:
         CaricaTestiCondivisi();
     }
 
-    void salva(QWidget *w, const QString &nome)
+    // Draws the window as the screen shows it.
+    void disegna(QWidget *w)
     {
         QCoreApplication::processEvents();
-        const QImage img = w->grab().toImage();
-        ASSERT_FALSE(img.isNull());
-        EXPECT_TRUE(img.save(m_cartella + QLatin1Char('/') + nome + QStringLiteral(".png"))) << nome.toStdString();
-        m_ultima = img;
+        m_ultima = w->grab().toImage();
+        ASSERT_FALSE(m_ultima.isNull());
     }
 
     // Every caption fits its control.
@@ -128,12 +116,10 @@ protected:
         EXPECT_EQ(QColor(m_ultima.pixel(sopra)), atteso) << "barra " << int(riga);
     }
 
-    QString m_cartella;
-    QTemporaryDir m_tmp;
     QImage m_ultima;
 };
 
-TEST_F(SchermateBarre, TreFinestreDueSchermiDueLingue)
+TEST_F(AspettoBarre, TreFinestreDueSchermiDueLingue)
 {
     struct Finestra {
         const char *nome;
@@ -155,15 +141,13 @@ TEST_F(SchermateBarre, TreFinestreDueSchermiDueLingue)
                 ASSERT_NE(f, nullptr);
                 f->resize(schermo);
                 QCoreApplication::processEvents();
-                const QString base =
-                    QStringLiteral("%1-%2-%3x%4").arg(fin.nome, lingua).arg(schermo.width()).arg(schermo.height());
                 EXPECT_EQ(f->Label3()->text(), IstruzioneBarraRossa);
-                salva(f, base + "-1-inizio");
+                disegna(f);
                 controllaDidascalie(f);
                 controllaSovrapposizioni(f);
 
                 QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
-                salva(f, base + "-2-aiuto");
+                disegna(f);
                 const QColor giallo(0, 255, 255), verde(0, 255, 0), rosso(255, 0, 0);
                 controllaColoreQuadretto(f, Barra::Addendo1, 0, giallo);
                 controllaColoreQuadretto(f, Barra::Addendo1, Addendo1 - 1, giallo);
@@ -179,7 +163,7 @@ TEST_F(SchermateBarre, TreFinestreDueSchermiDueLingue)
                     QTest::keyClick(f->TestoInput(), Qt::Key_Return);
                 }
                 ASSERT_TRUE(f->modello().risolta());
-                salva(f, base + "-3-giusta");
+                disegna(f);
                 controllaDidascalie(f);
                 controllaSovrapposizioni(f);
 

@@ -1,8 +1,7 @@
 // How the number windows and the hundred square look at the screen sizes of
-// a school: the numbers must stay readable. The checks run always; the
-// pictures (before and after a right answer, Italian and English, 1024 x 768
-// and 1920 x 1080, every level of the square) are written only when
-// CONTARELLO_SCHERMATE names a folder for them.
+// a school (1024 x 768 and 1920 x 1080, Italian and English, before and after
+// a right answer, every level of the square): the numbers must stay readable.
+// (tools/schermate saves the same views as pictures.)
 #include "tests/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
@@ -11,7 +10,6 @@
 #include "prova_numeri.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -24,16 +22,8 @@ namespace {
 
 const QSize kSchermi[] = {QSize(1024, 768), QSize(1920, 1080)};
 
-class Schermate : public FinestreNumeriProva {
+class Aspetto : public FinestreNumeriProva {
 protected:
-    void SetUp() override
-    {
-        FinestreNumeriProva::SetUp();
-        cartellaUscita = qEnvironmentVariable("CONTARELLO_SCHERMATE");
-        if (!cartellaUscita.isEmpty())
-            QDir().mkpath(cartellaUscita);
-    }
-
     // The program's language files, copied into the test's program folder.
     void lingua(const QString &nome)
     {
@@ -63,14 +53,6 @@ protected:
         return f;
     }
 
-    void salva(QWidget *w, const QString &nome)
-    {
-        if (cartellaUscita.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(cartellaUscita + QLatin1Char('/') + nome + QStringLiteral(".png")));
-    }
-
     // The visible part of a text (its blanks at either end show nothing)
     // fits a control: as wide and as high as it is.
     static void entra(const QWidget *w, const QString &testo, const QFont &carattere)
@@ -81,47 +63,32 @@ protected:
         EXPECT_LE(fm.height(), w->height()) << w->objectName().toStdString();
     }
 
-    void numeri(const QString &linguaNome, const QString &pulsante, int indice, QSize schermo)
+    void numeri(const QString &pulsante, int indice, QSize schermo)
     {
         auto *f = qobject_cast<FinestraNumeriMouse *>(dalMenu("FormMenuNumeri", pulsante, indice));
         ASSERT_NE(f, nullptr);
         f->resize(schermo);
         QCoreApplication::processEvents();
-        const QString base = QStringLiteral("%1_%2_%3_%4x%5_")
-                                 .arg(f->objectName(), linguaNome)
-                                 .arg(indice)
-                                 .arg(schermo.width())
-                                 .arg(schermo.height());
         // The answer box follows its placeholder, font included.
         EXPECT_EQ(f->TestoInput()->geometry(), f->TestoInputInvisibile()->geometry());
         EXPECT_EQ(f->TestoInput()->DimensioneTesto(), f->DimensioneSegnaposto());
         entra(f->EtOperazione(), f->EtOperazione()->text(), f->EtOperazione()->font());
-        salva(f, base + "1_domanda");
         QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->NumeroCercato()));
         entra(f->TestoInput()->CasellaInput(), f->TestoInput()->Text(), f->TestoInput()->CasellaInput()->font());
-        salva(f, base + "2_digitata");
         QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         ASSERT_EQ(NumeroEsatti, 1);
         entra(f->EtOperazione(), f->EtOperazione()->text(), f->EtOperazione()->font());
-        salva(f, base + "3_giusta");
-        // A wrong answer on the next addition.
-        f->PulsanteAvanti()->click();
-        QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->NumeroCercato() + 1));
-        QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
-        salva(f, base + "4_sbagliata");
         ScaricaFinestreDiProva();
     }
 
-    void tabella(const QString &linguaNome, int tipo, QSize schermo)
+    void tabella(int tipo, QSize schermo)
     {
         auto *f = qobject_cast<FormTabella *>(dalMenu("FormMenuTabella", "Command2", tipo));
         ASSERT_NE(f, nullptr);
         f->resize(schermo);
         QCoreApplication::processEvents();
-        const QString base = QStringLiteral("FormTabella_%1_%2x%3_").arg(linguaNome).arg(schermo.width()).arg(schermo.height());
         for (QAction *livello : {f->mnuMedia(), f->mnuFacile(), f->mnudifficile()}) {
             livello->trigger();
-            const QString nome = base + livello->objectName() + "_";
             // Every number on the cells is readable: a large enough font that
             // fits its cell.
             for (int n = 0; n < FormTabella::NumeroCelle; ++n) {
@@ -132,39 +99,31 @@ protected:
             }
             entra(f->EtichettaNumero(), f->EtichettaNumero()->text(), f->EtichettaNumero()->font());
             entra(f->Label3(), f->Label3()->text(), f->Label3()->font());
-            salva(f, nome + "1_domanda");
-            const int giusto = f->modello().NumeroDaTrovare();
-            QTest::mouseClick(f->Numero((giusto + 23) % 100), Qt::LeftButton);
-            QTest::mouseClick(f->Numero(giusto), Qt::LeftButton);
-            salva(f, nome + "2_giusta");
-            f->PulsanteAvanti()->click();
         }
         ScaricaFinestreDiProva();
     }
-
-    QString cartellaUscita;
 };
 
-TEST_F(Schermate, NumeriLeggibili)
+TEST_F(Aspetto, NumeriLeggibili)
 {
     for (const char *nomeLingua : {"Italiano", "English"}) {
         lingua(QString::fromLatin1(nomeLingua));
         for (QSize s : kSchermi) {
             SCOPED_TRACE(testing::Message() << nomeLingua << " " << s.width() << "x" << s.height());
-            numeri(nomeLingua, "Command1", 27, s);
-            numeri(nomeLingua, "Command1", 12, s);
-            numeri(nomeLingua, "Command2", 3, s);
+            numeri("Command1", 27, s);
+            numeri("Command1", 12, s);
+            numeri("Command2", 3, s);
         }
     }
 }
 
-TEST_F(Schermate, TabellaLeggibile)
+TEST_F(Aspetto, TabellaLeggibile)
 {
     for (const char *nomeLingua : {"Italiano", "English"}) {
         lingua(QString::fromLatin1(nomeLingua));
         for (QSize s : kSchermi) {
             SCOPED_TRACE(testing::Message() << nomeLingua << " " << s.width() << "x" << s.height());
-            tabella(nomeLingua, 10, s);
+            tabella(10, s);
         }
     }
 }
