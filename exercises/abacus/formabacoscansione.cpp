@@ -18,6 +18,7 @@ FinestraEsercizio::Opzioni OpzioniScansione()
 {
     FinestraEsercizio::Opzioni o = FinestraAbaco::OpzioniAbaco();
     o.avanti = FinestraEsercizio::Avanti::Assente;   // the numeric keypad has its next key
+    o.chiudiStampaConInterruttori = true;            // a switch closes the log panel
     o.disegno.ImgSi = QRect(9240, 360, 855, 855);
     o.disegno.EtichettaEsatti = QRect(8640, 1200, 1935, 375);
     o.disegno.EtichettaErrati = QRect(8640, 1680, 1815, 495);
@@ -66,13 +67,6 @@ FormAbacoScansione::FormAbacoScansione()
             [this](int16_t tasto) { TastieraHDUScansione1_ComunicaPulsante(tasto); });
     connect(m_numerica, &TastieraScansione::ComunicaPulsante, this,
             [this](int16_t tasto) { TastieraNumericaScansione1_ComunicaPulsante(tasto); });
-    // The log panel opened: its "Chiudi" takes the focus, so that a switch
-    // (Space on a focused button) closes it. This runs after the frame has
-    // shown the panel.
-    connect(mnuStampa(), &QAction::triggered, this, [this] {
-        if (!inUscita() && pannelloStampaAperto())
-            CommandChiudi()->setFocus(Qt::OtherFocusReason);
-    });
 }
 
 FormAbacoScansione::~FormAbacoScansione() = default;
