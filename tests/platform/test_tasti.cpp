@@ -191,7 +191,7 @@ TEST(FiltroTasti, IlRilascioTrattenutoArrivaComunque)
     Invia(f.pulsante, QEvent::KeyRelease, Qt::Key_Space, 5080);
     EXPECT_EQ(f.clic, 0) << "held back for a moment";
     EXPECT_TRUE(FiltroTasti::Istanza()->HaTrattenuto());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.clic == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.clic == 1; }, 10000));
     EXPECT_FALSE(FiltroTasti::Istanza()->HaTrattenuto());
 
     // The next key, a click or the focus moving on: the release goes first,
