@@ -1,0 +1,55 @@
+#pragma once
+// What every Zefirpad window adds to its family base, written once: the
+// link's place in the window's life, the message when touch input comes on,
+// the decoding of a touch by the family's grid into a key for the window's
+// key procedure, and the key-sheet menu's question.
+//
+// A Zefirpad window owns one and calls it from its frame hooks:
+//   DopoTraduzione or DopoLayout  -> Apri()
+//   first thing in Form_Activate  -> RichiediTocco(), then LasciaCorrereEventi()
+//   PrimaDiUscire                 -> Chiudi()
+//   its key-sheet menu item       -> MenuFoglio_Click()
+#include "controls/griglia_tocco.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class CollegamentoZF;
+class FinestraEsercizio;
+class QMessageBox;
+
+class PresaZefirpad : public QObject {
+    Q_OBJECT
+public:
+    // interpretaSegnale: the window's key procedure (InterpretaSegnaleZF, or
+    // InterpretaSegnale in the abacus window); it also receives 0, no key.
+    // foglio: the registered name of the family's key-sheet window.
+    PresaZefirpad(FinestraEsercizio *finestra, const GrigliaTocco &griglia,
+                  std::function<void(int)> interpretaSegnale, const QString &foglio);
+    ~PresaZefirpad() override;
+
+    void Apri();
+    void RichiediTocco();
+    void Chiudi();
+    // A touch: the key of its zone (0 in a gap) to the key procedure.
+    void DecodificaSegnali(int CoorX, int CoorY);
+    // The question DomandaFoglioTastiera; Yes shows the key sheet (or says
+    // that it is not available yet), No does nothing.
+    void MenuFoglio_Click();
+
+    CollegamentoZF *collegamento() const { return m_collegamento; }
+    bool TastieraCollegata() const;
+
+private:
+    void mostraTastieraCollegata();
+
+    FinestraEsercizio *m_finestra;
+    const GrigliaTocco &m_griglia;
+    std::function<void(int)> m_interpretaSegnale;
+    QString m_foglio;
+    CollegamentoZF *m_collegamento = nullptr;
+    QPointer<QMessageBox> m_avviso;   // the one "touch on" box at a time
+};
