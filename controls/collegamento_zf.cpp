@@ -1,10 +1,14 @@
 #include "controls/collegamento_zf.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 QString g_host = QStringLiteral("127.0.0.1");
 quint16 g_porta = CollegamentoZF::PortaPredefinita;
+quint64 g_messaggiTrattati = 0;
 }   // namespace
 
 StatoTastieraZF::Esito StatoTastieraZF::Ricevi(const QByteArray &messaggio, int &CoorX, int &CoorY)
@@ -28,12 +32,129 @@ void CollegamentoZF::ImpostaIndirizzo(const QString &host, quint16 porta)
 
 CollegamentoZF::CollegamentoZF(QObject *parent) : QObject(parent) {}
 
-CollegamentoZF::~CollegamentoZF() = default;
+CollegamentoZF::~CollegamentoZF() { lascia({}); }
 
-// Placeholder: the link's socket work comes next; until then the link is
-// never connected and every request is dropped.
-void CollegamentoZF::Apri() {}
-void CollegamentoZF::RichiediTocco() {}
-void CollegamentoZF::Chiudi() {}
-void CollegamentoZF::invia(const QByteArray &) {}
-void CollegamentoZF::leggi() {}
+bool CollegamentoZF::Connesso() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+quint64 CollegamentoZF::MessaggiTrattati() { return g_messaggiTrattati; }
+
+void CollegamentoZF::Apri()
+{
+    // A window builds its link anew: the one before (if any) goes, and touch
+    // input starts off.
+    lascia({});
+    m_stato = StatoTastieraZF();
+    m_inAttesa.clear();
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QTcpSocket::connected, this, &CollegamentoZF::connesso);
+    connect(m_socket, &QTcpSocket::readyRead, this, &CollegamentoZF::leggi);
+    // No service, a refused connection or a service that goes away: nothing
+    // is said; what waited for the connection is dropped.
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
+        if (!Connesso())
+            m_inAttesa.clear();
+    });
+    m_socket->connectToHost(g_host, g_porta);
+}
+
+void CollegamentoZF::RichiediTocco() { invia(QByteArrayLiteral("02#REQ-TOUCH")); }
+
+void CollegamentoZF::Chiudi() { lascia(QByteArrayLiteral("02#REQ-DEFAULT")); }
+
+void CollegamentoZF::invia(const QByteArray &testo)
+{
+    if (!m_socket)
+        return;
+    switch (m_socket->state()) {
+    case QAbstractSocket::ConnectedState:
+        m_socket->write(testo);
+        break;
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        // Sent once connected, once: a later request replaces an earlier one.
+        m_inAttesa = testo;
+        break;
+    default:
+        // Not connected: dropped without a word.
+        break;
+    }
+}
+
+void CollegamentoZF::connesso()
+{
+    if (!m_inAttesa.isEmpty())
+        m_socket->write(std::exchange(m_inAttesa, QByteArray()));
+}
+
+void CollegamentoZF::leggi()
+{
+    if (!m_socket)
+        return;
+    // Everything the connection holds now is one message.
+    const QByteArray messaggio = m_socket->readAll();
+    int CoorX = 0, CoorY = 0;
+    const StatoTastieraZF::Esito esito = m_stato.Ricevi(messaggio, CoorX, CoorY);
+    // The window acts on it from the event loop, not from inside the socket's
+    // data signal: the socket emits no further data signal while that one
+    // runs, and a touch may start waits (an answer's sounds and faces) during
+    // which the next touches must still arrive.
+    QMetaObject::invokeMethod(
+        this,
+        [this, esito, CoorX, CoorY] {
+            if (esito == StatoTastieraZF::Esito::Accesa)
+                emit TastieraAccesa();
+            else if (esito == StatoTastieraZF::Esito::Tocco)
+                emit Tocco(CoorX, CoorY);
+            ++g_messaggiTrattati;
+        },
+        Qt::QueuedConnection);
+}
+
+void CollegamentoZF::lascia(const QByteArray &ultimo)
+{
+    if (!m_socket)
+        return;
+    QTcpSocket *s = std::exchange(m_socket, nullptr);
+    m_inAttesa.clear();
+    disconnect(s, nullptr, this, nullptr);
+    // The socket outlives its window: it hands over its last words, closes
+    // gracefully (never dropping bytes not yet sent) and deletes itself once
+    // closed, or after a bounded time when the service does not take them.
+    s->setParent(nullptr);
+    connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    connect(s, &QTcpSocket::errorOccurred, s, [s] {
+        if (s->state() == QAbstractSocket::UnconnectedState)
+            s->deleteLater();
+    });
+    QTimer::singleShot(AttesaChiusuraMassima, s, [s] {
+        s->abort();
+        s->deleteLater();
+    });
+    switch (s->state()) {
+    case QAbstractSocket::ConnectedState:
+        if (!ultimo.isEmpty())
+            s->write(ultimo);
+        s->disconnectFromHost();
+        break;
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        if (ultimo.isEmpty()) {
+            s->abort();
+            s->deleteLater();
+        } else {
+            // Still connecting: the last words go out once connected, alone
+            // (a touch request that waited is no longer wanted).
+            connect(s, &QTcpSocket::connected, s, [s, ultimo] {
+                s->write(ultimo);
+                s->disconnectFromHost();
+            });
+        }
+        break;
+    default:
+        s->deleteLater();
+        break;
+    }
+}

@@ -52,6 +52,18 @@ public:
     void Chiudi();
 
     bool TastieraCollegata() const { return m_stato.TastieraCollegata(); }
+    // True once the link to the service is made (tests).
+    bool Connesso() const;
+
+    // Messages handled so far by every link of the program: read, then acted
+    // on or dropped. Tests wait for a message to be handled before sending
+    // the next, since two sends in a row may arrive as one read, which is
+    // one message.
+    static quint64 MessaggiTrattati();
+
+    // How long a closing link may take to hand its last bytes over before it
+    // is dropped, in milliseconds.
+    static constexpr int AttesaChiusuraMassima = 5000;
 
 signals:
     // Touch input has just come on (the window shows its message, without
@@ -63,8 +75,13 @@ signals:
 private:
     void invia(const QByteArray &testo);
     void leggi();
+    void connesso();
+    // Lets the socket go: it leaves this object, sends ultimo (if any),
+    // closes gracefully and deletes itself (at the latest after
+    // AttesaChiusuraMassima).
+    void lascia(const QByteArray &ultimo);
 
     QTcpSocket *m_socket = nullptr;
     StatoTastieraZF m_stato;
-    QByteArray m_inAttesa;   // requests made while connecting
+    QByteArray m_inAttesa;   // the request made while connecting
 };

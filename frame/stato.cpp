@@ -65,6 +65,12 @@ void CaricaTestiCondivisi()
     IstruzioneBarraVerde = MLSGetString(QStringLiteral("0023"));
 }
 
+QString MessaggioFoglioNonDisponibile()
+{
+    return TestoMessaggio(QStringLiteral("FoglioNonDisponibile"),
+                          QStringLiteral("Il foglio dei tasti non è ancora disponibile."));
+}
+
 void AzzeraStatoCondiviso()
 {
     InizializzaImpostazioni();

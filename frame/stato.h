@@ -60,6 +60,10 @@ extern QString IstruzioneBarraRossa;
 extern QString IstruzioneBarraGialla;
 extern QString IstruzioneBarraVerde;
 
+// The program's own text when a Zefirpad window's key sheet cannot be shown
+// yet (section "Messaggi" of the language file), in the current language.
+QString MessaggioFoglioNonDisponibile();
+
 // Sets the four settings to their defaults. Reads and writes no file.
 void InizializzaImpostazioni();
 

@@ -9,6 +9,18 @@ std::function<QMessageBox::StandardButton(const RichiestaMessaggio &)> &gestore(
     static std::function<QMessageBox::StandardButton(const RichiestaMessaggio &)> g;
     return g;
 }
+
+std::function<void(QMessageBox *)> &osservatore()
+{
+    static std::function<void(QMessageBox *)> o;
+    return o;
+}
+
+RichiestaMessaggio Richiesta(const QString &testo, QMessageBox::StandardButtons pulsanti, QMessageBox::Icon icona,
+                             const QString &titolo)
+{
+    return RichiestaMessaggio{testo, titolo.isEmpty() ? TitoloProgramma() : titolo, icona, pulsanti};
+}
 } // namespace
 
 QString TitoloProgramma() { return QStringLiteral("Esercitazioni sulle contarello"); }
@@ -17,7 +29,7 @@ QMessageBox::StandardButton MsgBox(QWidget *proprietario, const QString &testo,
                                    QMessageBox::StandardButtons pulsanti, QMessageBox::Icon icona,
                                    const QString &titolo)
 {
-    const RichiestaMessaggio r{testo, titolo.isEmpty() ? TitoloProgramma() : titolo, icona, pulsanti};
+    const RichiestaMessaggio r = Richiesta(testo, pulsanti, icona, titolo);
     if (gestore())
         return gestore()(r);
     QMessageBox box(icona, r.titolo, testo, pulsanti, proprietario);
@@ -29,3 +41,22 @@ void ImpostaGestoreMsgBox(std::function<QMessageBox::StandardButton(const Richie
 {
     gestore() = std::move(g);
 }
+
+QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo, QMessageBox::StandardButtons pulsanti,
+                                QMessageBox::Icon icona, const QString &titolo)
+{
+    const RichiestaMessaggio r = Richiesta(testo, pulsanti, icona, titolo);
+    if (gestore() && !osservatore()) {
+        gestore()(r);
+        return nullptr;
+    }
+    auto *box = new QMessageBox(icona, r.titolo, testo, pulsanti, proprietario);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    if (osservatore())
+        osservatore()(box);
+    return box;
+}
+
+void ImpostaOsservatoreMsgBoxNonBloccante(std::function<void(QMessageBox *)> o) { osservatore() = std::move(o); }

@@ -20,8 +20,25 @@ QMessageBox::StandardButton MsgBox(QWidget *proprietario, const QString &testo,
                                    QMessageBox::Icon icona = QMessageBox::NoIcon,
                                    const QString &titolo = QString());
 
+// A box that does not wait for its answer: shown window-modal over its owner
+// (the owner's mouse and keys wait) while the caller goes on at once, so the
+// events that arrive meanwhile (a touch report) are handled as they come. It
+// deletes itself when closed. Returns the box, or nullptr when a test's
+// handler of modal boxes answered it (see below).
+QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo,
+                                QMessageBox::StandardButtons pulsanti = QMessageBox::Ok,
+                                QMessageBox::Icon icona = QMessageBox::NoIcon,
+                                const QString &titolo = QString());
+
 // The program's title phrase, used as the title of its own message boxes.
 QString TitoloProgramma();
 
-// Tests: replace every box with a function; an empty function restores real boxes.
+// Tests: replace every box with a function; an empty function restores real
+// boxes. A non-blocking box goes to that function too (its answer is taken at
+// once and no box is shown), unless a test watches non-blocking boxes.
 void ImpostaGestoreMsgBox(std::function<QMessageBox::StandardButton(const RichiestaMessaggio &)> gestore);
+
+// Tests: every non-blocking box is shown for real and handed to this function
+// as it opens; the test reads it and closes it when it likes. An empty
+// function ends the watch.
+void ImpostaOsservatoreMsgBoxNonBloccante(std::function<void(QMessageBox *)> osservatore);

@@ -1,0 +1,95 @@
+#include "servizio_finto.h"
+
+#include "controls/collegamento_zf.h"
+
+#include <QHostAddress>
+#include <QTest>
+
+ServizioFinto::ServizioFinto()
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    CollegamentoZF::ImpostaIndirizzo(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *s = m_server.nextPendingConnection()) {
+            s->setParent(this);
+            m_corrente = s;
+            m_fine = false;
+            ++m_connessioni;
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { m_ricevuto += s->readAll(); });
+            connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                m_ricevuto += s->readAll();
+                if (s == m_corrente)
+                    m_fine = true;
+            });
+        }
+    });
+}
+
+ServizioFinto::~ServizioFinto()
+{
+    CollegamentoZF::ImpostaIndirizzo(QString(), 0);
+    m_server.close();
+}
+
+bool ServizioFinto::AttendiConnessione(int ms)
+{
+    const int prima = m_connessioni;
+    if (Connesso() && prima > 0)
+        return true;
+    return QTest::qWaitFor([&] { return m_connessioni > prima || (Connesso() && m_connessioni > 0); }, ms);
+}
+
+bool ServizioFinto::Connesso() const
+{
+    return m_corrente && m_corrente->state() == QAbstractSocket::ConnectedState && !m_fine;
+}
+
+QByteArray ServizioFinto::Rapporto(const GrigliaTocco &griglia, int tasto)
+{
+    // The first cell of the key's zone, then any state but "2".
+    const IntervalloTocco riga = griglia.righe.at(griglia.RigaDelTasto(tasto));
+    const IntervalloTocco colonna = griglia.colonne.at(griglia.ColonnaDelTasto(tasto));
+    QByteArray r;
+    r += char(64 + colonna.primo);
+    r += char(64 + riga.primo);
+    r += '1';
+    return r;
+}
+
+bool ServizioFinto::Tocca(const GrigliaTocco &griglia, int tasto, int ms)
+{
+    return Invia(Rapporto(griglia, tasto), ms);
+}
+
+void ServizioFinto::InviaSenzaAttendere(const QByteArray &byte)
+{
+    if (!Connesso())
+        return;
+    m_corrente->write(byte);
+    m_corrente->flush();
+}
+
+bool ServizioFinto::Invia(const QByteArray &byte, int ms)
+{
+    if (!Connesso())
+        return false;
+    const quint64 letti = CollegamentoZF::MessaggiTrattati();
+    InviaSenzaAttendere(byte);
+    return QTest::qWaitFor([&] { return CollegamentoZF::MessaggiTrattati() > letti; }, ms);
+}
+
+bool ServizioFinto::AttendiRicevuto(const QByteArray &atteso, int ms)
+{
+    return QTest::qWaitFor([&] { return m_ricevuto.endsWith(atteso); }, ms);
+}
+
+bool ServizioFinto::AttendiFine(int ms)
+{
+    return QTest::qWaitFor([&] { return m_fine; }, ms);
+}
+
+void ServizioFinto::ChiudiConnessione()
+{
+    if (m_corrente)
+        m_corrente->disconnectFromHost();
+}

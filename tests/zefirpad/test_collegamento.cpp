@@ -1,0 +1,364 @@
+// The Zefirpad link against a real server on a free loopback port: the bytes
+// on the wire at load, activation and exit, the message rules, the "touch on"
+// box that does not hold the link up, the key-sheet menu, and a service that
+// is missing or goes away.
+#include "controls/collegamento_zf.h"
+#include "controls/finestra_zf.h"
+#include "frame/finestra_esercizio.h"
+#include "frame/registro_finestre.h"
+#include "frame/stato.h"
+#include "platform/form.h"
+#include "platform/gestore_finestre.h"
+#include "platform/msgbox.h"
+#include "servizio_finto.h"
+#include "tests/support.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kFoglio = QStringLiteral("FormFoglioProvaZF");
+
+// A Zefirpad window reduced to the link: its key procedure writes down the
+// keys it receives.
+class FinestraZFProva : public FinestraEsercizio {
+public:
+    FinestraZFProva()
+        : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre)),
+          m_presa(new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { tasti.push_back(tasto); },
+                                    kFoglio))
+    {
+    }
+    void Form_Activate() override
+    {
+        m_presa->RichiediTocco();
+        if (!LasciaCorrereEventi())
+            return;
+        ++attivazioni;
+    }
+    PresaZefirpad *presa() const { return m_presa; }
+
+    std::vector<int> tasti;
+    int attivazioni = 0;
+
+protected:
+    void DopoTraduzione() override { m_presa->Apri(); }
+    void PrimaDiUscire() override { m_presa->Chiudi(); }
+
+private:
+    PresaZefirpad *m_presa;
+};
+
+class FormVuota : public Form {
+public:
+    explicit FormVuota(const QString &nome) : Form(nome, 3000, 2000) {}
+    void Form_Load() override { registraLayout(); }
+};
+
+class Collegamento : public FinestreDiProva {
+protected:
+    void SetUp() override
+    {
+        FinestreDiProva::SetUp();
+        ASSERT_TRUE(servizio.porta() != 0);
+        MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
+        DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            modali.push_back(r);
+            return risposta;
+        });
+        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *box) { avvisi.push_back(box); });
+        sostituisci(FinestraEsercizio::MenuDellaFamiglia(FinestraEsercizio::Famiglia::Barre),
+                    [] { return new FormVuota(QStringLiteral("FormMenuFinto")); });
+        sostituisci(kFoglio, {});
+    }
+    void TearDown() override
+    {
+        for (const auto &b : avvisi)
+            if (b)
+                b->close();
+        FinestreDiProva::TearDown();
+        for (auto &[nome, vecchio] : vecchie)
+            SostituisciFinestra(nome, vecchio);
+        ImpostaOsservatoreMsgBoxNonBloccante({});
+        ImpostaGestoreMsgBox({});
+    }
+    void sostituisci(const QString &nome, CostruttoreForm c)
+    {
+        CostruttoreForm vecchio = SostituisciFinestra(nome, std::move(c));
+        if (vecchie.find(nome) == vecchie.end())
+            vecchie[nome] = vecchio;
+    }
+
+    // Opens the window and waits for its link and its touch request.
+    FinestraZFProva *apri()
+    {
+        auto *f = new FinestraZFProva;
+        GestoreFinestre::istanza().mostra(f);
+        EXPECT_TRUE(servizio.AttendiConnessione());
+        EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
+        return f;
+    }
+    FinestraZFProva *apriConTastiera()
+    {
+        FinestraZFProva *f = apri();
+        EXPECT_TRUE(servizio.Accendi());
+        EXPECT_TRUE(f->presa()->TastieraCollegata());
+        return f;
+    }
+    int avvisiAperti() const
+    {
+        int n = 0;
+        for (const auto &b : avvisi)
+            n += (b && b->isVisible()) ? 1 : 0;
+        return n;
+    }
+
+    ServizioFinto servizio;
+    std::vector<RichiestaMessaggio> modali;
+    std::vector<QPointer<QMessageBox>> avvisi;
+    QMessageBox::StandardButton risposta = QMessageBox::Ok;
+    std::map<QString, CostruttoreForm> vecchie;
+};
+
+TEST_F(Collegamento, IByteSulFiloAlCaricamentoAllAttivazioneEAllUscita)
+{
+    FinestraZFProva *f = apri();
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
+    EXPECT_EQ(servizio.Connessioni(), 1);
+
+    // The key sheet comes and goes: the window is active again and asks again.
+    sostituisci(kFoglio, [] { return new FormVuota(kFoglio); });
+    risposta = QMessageBox::Yes;
+    f->presa()->MenuFoglio_Click();
+    Form *foglio = GestoreFinestre::istanza().trova(kFoglio);
+    ASSERT_NE(foglio, nullptr);
+    EXPECT_FALSE(f->scaricata());
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), foglio);
+    GestoreFinestre::istanza().scarica(foglio);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
+    EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH02#REQ-TOUCH"));
+    EXPECT_EQ(f->attivazioni, 2);
+
+    f->mnuEsci_Click();
+    EXPECT_TRUE(servizio.AttendiFine());
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH02#REQ-TOUCH02#REQ-DEFAULT"));
+    EXPECT_EQ(servizio.Connessioni(), 1);
+    EXPECT_TRUE(modali.size() == 1 && avvisi.empty()) << "only the sheet's question";
+}
+
+TEST_F(Collegamento, LaRichiestaDiUscitaArrivaAncheSeLaFinestraSparisceSubito)
+{
+    FinestraZFProva *f = apri();
+    f->mnuEsci_Click();
+    // The window is gone at once, the link's socket with it if it were still
+    // the window's.
+    ScaricaFinestreDiProva();
+    EXPECT_TRUE(servizio.AttendiFine());
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH02#REQ-DEFAULT"));
+}
+
+TEST_F(Collegamento, UnaRichiestaFattaMentreSiConnetteParteUnaVoltaConnessi)
+{
+    QObject proprietario;
+    auto *c = new CollegamentoZF(&proprietario);
+    c->Apri();
+    ASSERT_FALSE(c->Connesso());
+    c->RichiediTocco();
+    ASSERT_TRUE(servizio.AttendiConnessione());
+    EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
+    QTest::qWait(50);   // nothing more comes
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
+}
+
+TEST_F(Collegamento, UscireMentreSiConnetteMandaSoloLaRichiestaDiUscita)
+{
+    auto proprietario = std::make_unique<QObject>();
+    auto *c = new CollegamentoZF(proprietario.get());
+    c->Apri();
+    c->RichiediTocco();
+    c->Chiudi();
+    proprietario.reset();
+    ASSERT_TRUE(servizio.AttendiConnessione());
+    EXPECT_TRUE(servizio.AttendiFine());
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-DEFAULT"));
+}
+
+// With touch on, what each message does: the keys that reach the window's
+// key procedure (0 is no key; nothing at all for a dropped message).
+struct CasoMessaggio {
+    const char *messaggio;
+    std::vector<int> tasti;
+};
+
+TEST_F(Collegamento, MessaggiConLaTastieraAccesa)
+{
+    const CasoMessaggio casi[] = {
+        {"BB1", {1}},   {"WV1", {16}},  {"WV", {16}},   {"WV2", {}},    {"EF1", {1}},   {"HG1", {6}},
+        {"QP1", {11}},  {"BV1", {13}},  {"AA1", {0}},   {"FB1", {0}},   {"BL1", {0}},   {"BQ1", {0}},
+        {"XB1", {0}},   {"BW1", {0}},   {"ok", {0}},    {"OK1", {7}},   {"BB1BB1", {1}}, {"B", {}},
+        {"", {}},       {"HG9xyz", {6}}, {"\xff\xff", {0}},
+    };
+    FinestraZFProva *f = apriConTastiera();
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.messaggio);
+        f->tasti.clear();
+        const QByteArray m(caso.messaggio);
+        if (m.isEmpty())
+            continue;
+        ASSERT_TRUE(servizio.Invia(m));
+        EXPECT_EQ(f->tasti, caso.tasti);
+        EXPECT_TRUE(f->presa()->TastieraCollegata()) << "only \"OK\" turns touch over";
+    }
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_TRUE(modali.empty());
+}
+
+TEST_F(Collegamento, OKAccendeSpegneRiaccendeEMostraIlMessaggioSoloAccendendo)
+{
+    FinestraZFProva *f = apri();
+    const bool atteso[] = {true, false, true};
+    const size_t avvisiAttesi[] = {1, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(servizio.Accendi());
+        EXPECT_EQ(f->presa()->TastieraCollegata(), atteso[i]);
+        ASSERT_EQ(avvisi.size(), avvisiAttesi[i]);
+        if (atteso[i]) {
+            QMessageBox *box = avvisi.back();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->text(), MessaggioTastieraCollegata);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Esercitazioni sulle contarello"));
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            box->button(QMessageBox::Ok)->click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }));
+        }
+    }
+    EXPECT_TRUE(modali.empty());
+    EXPECT_TRUE(f->tasti.empty());
+}
+
+TEST_F(Collegamento, ITocchiAgisconoMentreIlMessaggioEApertoEUnSoloMessaggioAllaVolta)
+{
+    FinestraZFProva *f = apriConTastiera();
+    ASSERT_EQ(avvisiAperti(), 1);
+    ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 1));
+    EXPECT_EQ(f->tasti, std::vector<int>{1});
+    ASSERT_TRUE(servizio.Accendi());   // off
+    ASSERT_TRUE(servizio.Accendi());   // on again, the first box still open
+    EXPECT_EQ(avvisiAperti(), 1);
+    EXPECT_EQ(avvisi.size(), 1u);
+    ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 16));
+    EXPECT_EQ(f->tasti, (std::vector<int>{1, 16}));
+}
+
+TEST_F(Collegamento, IRapportiPrimaDelPrimoOKSonoPersi)
+{
+    FinestraZFProva *f = apri();
+    ASSERT_TRUE(servizio.Invia("BB1"));
+    ASSERT_TRUE(servizio.Invia("WV1"));
+    ASSERT_TRUE(servizio.Accendi());
+    EXPECT_TRUE(f->tasti.empty());
+    ASSERT_TRUE(servizio.Invia("HG1"));
+    EXPECT_EQ(f->tasti, std::vector<int>{6});
+}
+
+TEST_F(Collegamento, SenzaServizioLaFinestraSiUsaESiChiudeInSilenzio)
+{
+    servizio.SmettiDiAscoltare();
+    auto *f = new FinestraZFProva;
+    QPointer<FinestraZFProva> guardia(f);
+    GestoreFinestre::istanza().mostra(f);
+    EXPECT_EQ(f->attivazioni, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->Connesso(); }, 200) &&
+                !f->presa()->collegamento()->Connesso());
+    QTest::qWait(100);
+    f->presa()->RichiediTocco();
+    f->mnuEsci_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
+    EXPECT_NE(GestoreFinestre::istanza().trova(QStringLiteral("FormMenuFinto")), nullptr);
+    EXPECT_TRUE(modali.empty());
+    EXPECT_TRUE(avvisi.empty());
+    EXPECT_EQ(servizio.Connessioni(), 0);
+}
+
+TEST_F(Collegamento, IlServizioCheChiudeNonCambiaNullaENonDiceNulla)
+{
+    FinestraZFProva *f = apriConTastiera();
+    ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 6));
+    servizio.ChiudiConnessione();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->Connesso(); }));
+    EXPECT_TRUE(f->presa()->TastieraCollegata());
+    f->presa()->RichiediTocco();   // dropped
+    QPointer<FinestraZFProva> guardia(f);
+    f->mnuEsci_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
+    EXPECT_EQ(f == nullptr, false);
+    EXPECT_TRUE(modali.empty());
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
+}
+
+TEST_F(Collegamento, FoglioDeiTasti)
+{
+    FinestraZFProva *f = apriConTastiera();
+    const int attivazioni = f->attivazioni;
+
+    // No: nothing.
+    risposta = QMessageBox::No;
+    f->presa()->MenuFoglio_Click();
+    ASSERT_EQ(modali.size(), 1u);
+    EXPECT_EQ(modali[0].testo, DomandaFoglioTastiera);
+    EXPECT_EQ(modali[0].titolo, QStringLiteral("Esercitazioni sulle contarello"));
+    EXPECT_EQ(modali[0].icona, QMessageBox::Information);
+    EXPECT_EQ(modali[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
+
+    // Yes with no sheet to show: a short message, the window as it was.
+    risposta = QMessageBox::Yes;
+    f->presa()->MenuFoglio_Click();
+    ASSERT_EQ(modali.size(), 3u);
+    EXPECT_EQ(modali[2].testo, MessaggioFoglioNonDisponibile());
+    EXPECT_FALSE(modali[2].testo.isEmpty());
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
+    EXPECT_EQ(f->attivazioni, attivazioni);
+
+    // Yes with a sheet: shown over the window; touches still reach the
+    // window behind it; when it goes, the window asks for touches again and
+    // the answering "OK" turns touch off.
+    sostituisci(kFoglio, [] { return new FormVuota(kFoglio); });
+    f->presa()->MenuFoglio_Click();
+    Form *foglio = GestoreFinestre::istanza().trova(kFoglio);
+    ASSERT_NE(foglio, nullptr);
+    EXPECT_TRUE(foglio->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 3));
+    EXPECT_EQ(f->tasti, std::vector<int>{3});
+    servizio.DimenticaRicevuto();
+    GestoreFinestre::istanza().scarica(foglio);
+    EXPECT_EQ(f->attivazioni, attivazioni + 1);
+    EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
+    ASSERT_TRUE(servizio.Accendi());
+    EXPECT_FALSE(f->presa()->TastieraCollegata());
+}
+
+TEST_F(Collegamento, IlRapportoDiOgniTastoSiDecodificaNelSuoTasto)
+{
+    for (const GrigliaTocco *g : {&GrigliaBarreNumeri(), &GrigliaBlocchi(), &GrigliaAbaco()})
+        for (int tasto = 1; tasto <= g->NumeroTasti(); ++tasto) {
+            const QByteArray r = ServizioFinto::Rapporto(*g, tasto);
+            EXPECT_EQ(g->Tasto(r[0] - 64, r[1] - 64), tasto) << r.constData();
+        }
+}
+
+} // namespace
