@@ -41,6 +41,12 @@ bool CollegamentoZF::Connesso() const
 
 quint64 CollegamentoZF::MessaggiTrattati() { return g_messaggiTrattati; }
 
+bool CollegamentoZF::InCorso() const
+{
+    return m_socket && (m_socket->state() == QAbstractSocket::HostLookupState ||
+                        m_socket->state() == QAbstractSocket::ConnectingState);
+}
+
 void CollegamentoZF::Apri()
 {
     // A window builds its link anew: the one before (if any) goes, and touch

@@ -52,8 +52,10 @@ public:
     void Chiudi();
 
     bool TastieraCollegata() const { return m_stato.TastieraCollegata(); }
-    // True once the link to the service is made (tests).
+    // True once the link to the service is made; InCorso while it is still
+    // being made (tests).
     bool Connesso() const;
+    bool InCorso() const;
 
     // Messages handled so far by every link of the program: read, then acted
     // on or dropped. Tests wait for a message to be handled before sending

@@ -33,10 +33,12 @@ ServizioFinto::~ServizioFinto()
 
 bool ServizioFinto::AttendiConnessione(int ms)
 {
-    const int prima = m_connessioni;
-    if (Connesso() && prima > 0)
-        return true;
-    return QTest::qWaitFor([&] { return m_connessioni > prima || (Connesso() && m_connessioni > 0); }, ms);
+    return QTest::qWaitFor([&] { return Connesso(); }, ms);
+}
+
+bool ServizioFinto::AttendiConnessioni(int n, int ms)
+{
+    return QTest::qWaitFor([&] { return m_connessioni >= n && Connesso(); }, ms);
 }
 
 bool ServizioFinto::Connesso() const

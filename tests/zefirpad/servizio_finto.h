@@ -28,9 +28,11 @@ public:
 
     quint16 porta() const { return m_server.serverPort(); }
 
-    // Waits for the program's link to connect (a new connection, when
-    // nuova: the link of a window loaded again).
+    // Waits for the program's link to be connected.
     bool AttendiConnessione(int ms = AttesaPredefinita);
+    // Waits until the program has connected n times in all (a window loaded
+    // again makes a new link).
+    bool AttendiConnessioni(int n, int ms = AttesaPredefinita);
     bool Connesso() const;
     int Connessioni() const { return m_connessioni; }
 

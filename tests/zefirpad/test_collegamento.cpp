@@ -175,8 +175,9 @@ TEST_F(Collegamento, UnaRichiestaFattaMentreSiConnetteParteUnaVoltaConnessi)
     c->RichiediTocco();
     ASSERT_TRUE(servizio.AttendiConnessione());
     EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
-    QTest::qWait(50);   // nothing more comes
-    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
+    c->Chiudi();
+    EXPECT_TRUE(servizio.AttendiFine());
+    EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH02#REQ-DEFAULT"));
 }
 
 TEST_F(Collegamento, UscireMentreSiConnetteMandaSoloLaRichiestaDiUscita)
@@ -280,9 +281,9 @@ TEST_F(Collegamento, SenzaServizioLaFinestraSiUsaESiChiudeInSilenzio)
     QPointer<FinestraZFProva> guardia(f);
     GestoreFinestre::istanza().mostra(f);
     EXPECT_EQ(f->attivazioni, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->Connesso(); }, 200) &&
-                !f->presa()->collegamento()->Connesso());
-    QTest::qWait(100);
+    // The refused connection ends; a request after it is dropped.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->InCorso(); }));
+    EXPECT_FALSE(f->presa()->collegamento()->Connesso());
     f->presa()->RichiediTocco();
     f->mnuEsci_Click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
@@ -303,7 +304,6 @@ TEST_F(Collegamento, IlServizioCheChiudeNonCambiaNullaENonDiceNulla)
     QPointer<FinestraZFProva> guardia(f);
     f->mnuEsci_Click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
-    EXPECT_EQ(f == nullptr, false);
     EXPECT_TRUE(modali.empty());
     EXPECT_EQ(avvisi.size(), 1u);
     EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
