@@ -13,6 +13,13 @@ int GrigliaTocco::Tasto(int CoorX, int CoorY) const
     return 0;
 }
 
+std::string GrigliaTocco::Rapporto(int tasto) const
+{
+    const IntervalloTocco &riga = righe.at(std::size_t(RigaDelTasto(tasto)));
+    const IntervalloTocco &colonna = colonne.at(std::size_t(ColonnaDelTasto(tasto)));
+    return {char(64 + colonna.primo), char(64 + riga.primo), '1'};
+}
+
 const GrigliaTocco &GrigliaBarreNumeri()
 {
     static const GrigliaTocco griglia{

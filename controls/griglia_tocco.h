@@ -6,6 +6,7 @@
 // the window's family and the key sheets place each printed key over the
 // zone of that key with the same table, so the two cannot drift apart.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // A range of cells, both ends included.
@@ -26,6 +27,10 @@ struct GrigliaTocco {
     // Zone of a key (1 .. NumeroTasti()): its row and column, from 0.
     int RigaDelTasto(int tasto) const { return (tasto - 1) / int(colonne.size()); }
     int ColonnaDelTasto(int tasto) const { return (tasto - 1) % int(colonne.size()); }
+    // What the device reports for a touch on the first cell of a key's zone:
+    // its column and row as letters from "A" = 1, then the state "1" ("BB1"
+    // for key 1 of the bars).
+    std::string Rapporto(int tasto) const;
 };
 
 // The bar and number windows: 4 rows and 4 columns, keys 1 to 16.

@@ -48,14 +48,7 @@ bool ServizioFinto::Connesso() const
 
 QByteArray ServizioFinto::Rapporto(const GrigliaTocco &griglia, int tasto)
 {
-    // The first cell of the key's zone, then any state but "2".
-    const IntervalloTocco riga = griglia.righe.at(griglia.RigaDelTasto(tasto));
-    const IntervalloTocco colonna = griglia.colonne.at(griglia.ColonnaDelTasto(tasto));
-    QByteArray r;
-    r += char(64 + colonna.primo);
-    r += char(64 + riga.primo);
-    r += '1';
-    return r;
+    return QByteArray::fromStdString(griglia.Rapporto(tasto));
 }
 
 bool ServizioFinto::Tocca(const GrigliaTocco &griglia, int tasto, int ms)
