@@ -1,5 +1,6 @@
 #include "controls/collegamento_zf.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -106,13 +107,15 @@ void CollegamentoZF::leggi()
     // The window acts on it from the event loop, not from inside the socket's
     // data signal: the socket emits no further data signal while that one
     // runs, and a touch may start waits (an answer's sounds and faces) during
-    // which the next touches must still arrive.
+    // which the next touches must still arrive. A message read before the
+    // link was closed (the pupil left) then does nothing.
     QMetaObject::invokeMethod(
         this,
-        [this, esito, CoorX, CoorY] {
-            if (esito == StatoTastieraZF::Esito::Accesa)
+        [this, esito, CoorX, CoorY, s = QPointer<QTcpSocket>(m_socket)] {
+            const bool aperto = s && s == m_socket;
+            if (aperto && esito == StatoTastieraZF::Esito::Accesa)
                 emit TastieraAccesa();
-            else if (esito == StatoTastieraZF::Esito::Tocco)
+            else if (aperto && esito == StatoTastieraZF::Esito::Tocco)
                 emit Tocco(CoorX, CoorY);
             ++g_messaggiTrattati;
         },
