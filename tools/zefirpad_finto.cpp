@@ -13,6 +13,8 @@
 //   7            the touch report of key 7 of the grid ("HG1" for the bars)
 //   =TEXT        TEXT sent as it is ("=OK", "=WV2", "=BB1BB1")
 //   attendi MS   waits MS milliseconds (once what came before is sent)
+//   attendi-richiesta  waits for the window's next touch request (after
+//                the key sheet, the window asks again)
 //   esci         ends the tool (once everything before it is sent)
 //   # ...        a comment
 // Key reports wait until a window is connected and its touch input is on
@@ -165,6 +167,14 @@ private:
             return true;
         }
         const QStringList parti = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parti.first() == QLatin1String("attendi-richiesta")) {
+            if (m_richiestaAttesa < 0)
+                m_richiestaAttesa = m_richieste + 1;
+            if (m_richieste < m_richiestaAttesa)
+                return false;
+            m_richiestaAttesa = -1;
+            return true;
+        }
         if (parti.first() == QLatin1String("attendi")) {
             // Counted from the moment what came before has gone out.
             if (!m_coda.isEmpty() && connesso())
@@ -183,7 +193,7 @@ private:
         bool numero = false;
         const int tasto = riga.toInt(&numero);
         if (!numero || tasto < 1 || tasto > m_griglia.NumeroTasti()) {
-            Scrivi(QStringLiteral("not understood: %1 (a key 1-%2, =TEXT, attendi MS, esci)")
+            Scrivi(QStringLiteral("not understood: %1 (a key 1-%2, =TEXT, attendi MS, attendi-richiesta, esci)")
                        .arg(riga)
                        .arg(m_griglia.NumeroTasti()));
             return true;
@@ -202,6 +212,7 @@ private:
     QByteArray m_ricevuto;
     bool m_accesa = false;
     int m_richieste = 0;
+    int m_richiestaAttesa = -1;
     QList<QByteArray> m_coda;
     QStringList m_righe;
     QTimer m_passo;
