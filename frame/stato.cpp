@@ -1,6 +1,7 @@
 #include "frame/stato.h"
 
 #include "frame/lingua.h"
+#include "platform/msgbox.h"
 
 #include <limits>
 
@@ -63,6 +64,15 @@ void CaricaTestiCondivisi()
     IstruzioneBarraRossa = MLSGetString(QStringLiteral("0021"));
     IstruzioneBarraGialla = MLSGetString(QStringLiteral("0022"));
     IstruzioneBarraVerde = MLSGetString(QStringLiteral("0023"));
+    // The program's questions answer in its own language (read when asked,
+    // so a change of language holds at once).
+    ImpostaDidascaliePulsanti([](QMessageBox::StandardButton pulsante) {
+        if (pulsante == QMessageBox::Yes)
+            return TestoMessaggio(QStringLiteral("PulsanteSi"), QStringLiteral("&Sì"));
+        if (pulsante == QMessageBox::No)
+            return TestoMessaggio(QStringLiteral("PulsanteNo"), QStringLiteral("&No"));
+        return QString();
+    });
 }
 
 QString MessaggioFoglioNonDisponibile()
@@ -75,6 +85,7 @@ void AzzeraStatoCondiviso()
 {
     InizializzaImpostazioni();
     LinguaCorrente.clear();
+    ImpostaDidascaliePulsanti({});
     NumeroEsatti = NumeroErrati = 0;
     NumeroDaTrovare = NumeroMassimo = 0;
     TitoloEsercizio.clear();

@@ -1,5 +1,6 @@
 #include "platform/msgbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 
@@ -14,6 +15,23 @@ std::function<void(QMessageBox *)> &osservatore()
 {
     static std::function<void(QMessageBox *)> o;
     return o;
+}
+
+std::function<QString(QMessageBox::StandardButton)> &didascalie()
+{
+    static std::function<QString(QMessageBox::StandardButton)> d;
+    return d;
+}
+
+void ImpostaTesti(QMessageBox &box)
+{
+    if (!didascalie())
+        return;
+    for (QAbstractButton *b : box.buttons()) {
+        const QString testo = didascalie()(box.standardButton(b));
+        if (!testo.isEmpty())
+            b->setText(testo);
+    }
 }
 
 RichiestaMessaggio Richiesta(const QString &testo, QMessageBox::StandardButtons pulsanti, QMessageBox::Icon icona,
@@ -34,6 +52,7 @@ QMessageBox::StandardButton MsgBox(QWidget *proprietario, const QString &testo,
         return gestore()(r);
     QMessageBox box(icona, r.titolo, testo, pulsanti, proprietario);
     box.setTextFormat(Qt::PlainText);
+    ImpostaTesti(box);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -53,6 +72,7 @@ QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo, QMe
     auto *box = new QMessageBox(icona, r.titolo, testo, pulsanti, proprietario);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ImpostaTesti(*box);
     box->open();
     if (osservatore())
         osservatore()(box);
@@ -60,3 +80,5 @@ QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo, QMe
 }
 
 void ImpostaOsservatoreMsgBoxNonBloccante(std::function<void(QMessageBox *)> o) { osservatore() = std::move(o); }
+
+void ImpostaDidascaliePulsanti(std::function<QString(QMessageBox::StandardButton)> d) { didascalie() = std::move(d); }

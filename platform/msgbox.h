@@ -30,6 +30,11 @@ QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo,
                                 QMessageBox::Icon icona = QMessageBox::NoIcon,
                                 const QString &titolo = QString());
 
+// The captions of the standard buttons in the program's language (Qt's own
+// are English): the function gives a button's caption, or an empty text to
+// keep Qt's. Set once at start-up.
+void ImpostaDidascaliePulsanti(std::function<QString(QMessageBox::StandardButton)> didascalia);
+
 // The program's title phrase, used as the title of its own message boxes.
 QString TitoloProgramma();
 

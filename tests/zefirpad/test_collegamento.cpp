@@ -14,6 +14,7 @@
 #include "tests/support.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -350,6 +351,17 @@ TEST_F(Collegamento, FoglioDeiTasti)
     EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
     ASSERT_TRUE(servizio.Accendi());
     EXPECT_FALSE(f->presa()->TastieraCollegata());
+}
+
+TEST_F(Collegamento, LaDomandaDelFoglioRispondeNellaLinguaDelProgramma)
+{
+    CaricaTestiCondivisi();
+    QPointer<QMessageBox> box = MsgBoxNonBloccante(nullptr, DomandaFoglioTastiera, QMessageBox::Yes | QMessageBox::No,
+                                                   QMessageBox::Information);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Sì"));
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+    box->close();
 }
 
 TEST_F(Collegamento, IlRapportoDiOgniTastoSiDecodificaNelSuoTasto)
