@@ -144,8 +144,11 @@ void CollegamentoZF::lascia(const QByteArray &ultimo)
     });
     switch (s->state()) {
     case QAbstractSocket::ConnectedState:
-        if (!ultimo.isEmpty())
+        if (!ultimo.isEmpty()) {
             s->write(ultimo);
+            // Into the system's hands at once, also if the program ends now.
+            s->flush();
+        }
         s->disconnectFromHost();
         break;
     case QAbstractSocket::HostLookupState:
