@@ -225,6 +225,10 @@ TEST_F(ZefirpadBarreNumeri, OgniTasto)
             if (k == 13)
                 atteso.clear();
             EXPECT_EQ(v.testo(), atteso);
+            if (k >= 1 && k <= 10) {
+                tasto(k);   // both places are full: a third digit is dropped
+                EXPECT_EQ(v.testo(), atteso);
+            }
             EXPECT_EQ(NumeroErrati, errati + (k == 15 ? 1 : 0));
             EXPECT_EQ(v.aiutiVisibili() > 0, k == 14 && v.barre);
             EXPECT_EQ(v.domanda(), domanda);
