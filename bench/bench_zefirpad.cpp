@@ -3,7 +3,8 @@
 // real one, the server turns touch input on with "OK", then writes 200 digit
 // reports, one at a time; each is timed from the moment its bytes leave the
 // server to the moment the digit stands in the window's answer box (median
-// and 95th percentile; goal: 95th percentile under 20 ms). A bin report
+// and 95th percentile; goal: 95th percentile under 20 ms), and to the moment
+// the box has painted it on the window. A bin report
 // empties the box when it is full, untimed. The bar window up to 20 and the
 // number window of the totals up to 9 999, each at 1024 x 768.
 #include "bench/principale_qt.h"
@@ -112,7 +113,9 @@ void LatenzaTocco(benchmark::State &state, const QString &nome, int tipo, int ci
         ~Libera() { g_casella = nullptr; }
     } libera;
 
-    std::vector<double> ms;
+    ContaDisegni pittore;
+    box->installEventFilter(&pittore);
+    std::vector<double> ms, dipinto;
     for (auto _ : state) {
         for (int i = 0; i < Rapporti; ++i) {
             if (box->text().size() >= cifreMassime) {
@@ -134,12 +137,22 @@ void LatenzaTocco(benchmark::State &state, const QString &nome, int tipo, int ci
                 return;
             }
             ms.push_back(orologio.nsecsElapsed() / 1e6);
+            const int disegni = pittore.disegni;
+            if (!Attendi([&] { return pittore.disegni > disegni; }, 2000)) {
+                state.SkipWithError("the digit was not painted");
+                return;
+            }
+            dipinto.push_back(orologio.nsecsElapsed() / 1e6);
         }
     }
+    box->removeEventFilter(&pittore);
     std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
-    state.counters["worst_ms"] = ms.back();
+    std::sort(dipinto.begin(), dipinto.end());
+    state.counters["in_box_median_ms"] = ms[ms.size() / 2];
+    state.counters["in_box_p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["in_box_worst_ms"] = ms.back();
+    state.counters["painted_median_ms"] = dipinto[dipinto.size() / 2];
+    state.counters["painted_p95_ms"] = dipinto[dipinto.size() * 95 / 100];
     GestoreFinestre::istanza().scaricaTutte();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CollegamentoZF::ImpostaIndirizzo(QString(), 0);

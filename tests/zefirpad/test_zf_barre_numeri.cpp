@@ -1,9 +1,12 @@
 // The Zefirpad windows of the bars and the number columns, driven by touch
-// reports as the device service sends them: one body over the four windows
-// and a table of their additions; a whole exercise by touches alone to its
-// log line, a wrong answer, every key of the key table in both states of an
-// addition (with touches outside the grid), a touch while a message box is
-// open, the keyboard still at work, and menu access keys that do not clash.
+// reports that a stand-in service writes on a real loopback link: one body
+// over the four windows and a table of their additions; a whole exercise by
+// touches alone to its log line (the "touch on" box left open all along), a
+// wrong answer, every key of the key table in both states of an addition
+// (with touches outside the grid), touches while the key-sheet question is
+// open and the way back from the sheet, the exit, the keyboard still at
+// work, and menu access keys that do not clash.
+#include "controls/finestra_zf.h"
 #include "controls/griglia_tocco.h"
 #include "exercises/bars/finestra_barre_zf.h"
 #include "exercises/numbers/finestra_numeri_zf.h"
@@ -12,6 +15,8 @@
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/gestore_finestre.h"
+#include "platform/msgbox.h"
+#include "servizio_finto.h"
 #include "tests/support.h"
 
 #include <QAction>
@@ -19,12 +24,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -53,17 +61,6 @@ const RigaZF kRighe[] = {
     {"FormNumeriAddendoZF", 2, {per(6, 10), per(3, 7)}, 4, " 3 +  4 =  7", " 4"},
 };
 
-// The cell at the middle of a key's zone, as the report's two characters.
-QByteArray Cella(int tasto)
-{
-    const GrigliaTocco &g = GrigliaBarreNumeri();
-    const IntervalloTocco &c = g.colonne[size_t(g.ColonnaDelTasto(tasto))];
-    const IntervalloTocco &r = g.righe[size_t(g.RigaDelTasto(tasto))];
-    QByteArray cella;
-    cella.append(char(64 + (c.primo + c.ultimo) / 2)).append(char(64 + (r.primo + r.ultimo) / 2));
-    return cella;
-}
-
 // What a test sees of either family's window.
 struct Vista {
     FinestraEsercizio *f = nullptr;
@@ -88,10 +85,50 @@ struct Vista {
                      : numeri->EtOperazione()->text();
     }
     bool risolta() const { return f->PulsanteAvanti()->isEnabled(); }
+    PresaZefirpad *presa() const { return barre ? barre->presa() : numeri ? numeri->presa() : nullptr; }
+    QAction *voceFoglio() const { return barre ? barre->mnuStamopaZF() : numeri->mnuStampaZF(); }
+};
+
+class FormVuota : public Form {
+public:
+    explicit FormVuota(const QString &nome) : Form(nome, 3000, 2000) {}
+    void Form_Load() override { registraLayout(); }
 };
 
 class ZefirpadBarreNumeri : public FinestreDiProva {
 protected:
+    void SetUp() override
+    {
+        FinestreDiProva::SetUp();
+        ASSERT_NE(servizio.porta(), 0);
+        MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
+        DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
+        // The modal boxes (the key-sheet question): what a test does while
+        // one is open, then its answer.
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            domande.push_back(r.testo);
+            if (durante)
+                durante();
+            return risposta;
+        });
+        // The "touch on" box is shown and stays open.
+        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *b) { avvisi.push_back(b); });
+    }
+    void TearDown() override
+    {
+        for (const auto &b : avvisi)
+            if (b)
+                b->close();
+        FinestreDiProva::TearDown();
+        // The real key sheets again (a test stands an empty window in for them).
+        for (auto &[foglio, vero] : fogli)
+            SostituisciFinestra(foglio, vero);
+        ImpostaOsservatoreMsgBoxNonBloccante({});
+        ImpostaGestoreMsgBox({});
+    }
+
+    // Opens the window as its menu does, waits for its link and its touch
+    // request and turns touch input on.
     Vista apri(const RigaZF &r)
     {
         auto coda = std::make_shared<std::deque<double>>(r.casuali.begin(), r.casuali.end());
@@ -105,6 +142,7 @@ protected:
         NumeroMassimo = r.massimoOLivello;
         TipoEsercizio = int16_t(r.massimoOLivello);
         Vista v;
+        const int connessioni = servizio.Connessioni();
         Form *form = CreaFinestra(QString::fromLatin1(r.finestra));
         if (!form)
             return v;
@@ -113,29 +151,29 @@ protected:
         v.f = qobject_cast<FinestraEsercizio *>(form);
         v.barre = qobject_cast<FinestraBarreZF *>(form);
         v.numeri = qobject_cast<FinestraNumeriZF *>(form);
-        m_vista = v;
+        const bool pronta = servizio.AttendiConnessioni(connessioni + 1) &&
+                            servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Accendi();
+        EXPECT_TRUE(pronta);
+        EXPECT_TRUE(v.presa() && v.presa()->TastieraCollegata());
+        EXPECT_TRUE(!avvisi.empty() && avvisi.back() && avvisi.back()->isVisible());
         return v;
     }
 
     // One touch report, as the device service writes it.
-    void tocca(const QByteArray &rapporto)
-    {
-        ASSERT_GE(rapporto.size(), 2);
-        if (rapporto.size() > 2 && rapporto[2] == '2')
-            return;
-        if (m_vista.barre)
-            m_vista.barre->DecodificaSegnali(rapporto[0] - 64, rapporto[1] - 64);
-        else
-            m_vista.numeri->DecodificaSegnali(rapporto[0] - 64, rapporto[1] - 64);
-    }
-    void tasto(int k) { tocca(Cella(k) + '1'); }
+    void tocca(const QByteArray &rapporto) { EXPECT_TRUE(servizio.Invia(rapporto)) << rapporto.constData(); }
+    void tasto(int k) { tocca(ServizioFinto::Rapporto(GrigliaBarreNumeri(), k)); }
     void cifre(int numero)
     {
         for (QChar c : QString::number(numero))
             tasto(c.unicode() - '0' + 1);
     }
 
-    Vista m_vista;
+    ServizioFinto servizio;
+    std::vector<QPointer<QMessageBox>> avvisi;
+    QStringList domande;
+    std::function<void()> durante;
+    QMessageBox::StandardButton risposta = QMessageBox::No;
+    std::map<QString, CostruttoreForm> fogli;
 };
 
 // The whole exercise by touches alone: an empty confirm counts nothing, a
@@ -178,7 +216,7 @@ TEST_F(ZefirpadBarreNumeri, EsercizioInteroAlTocco)
         EXPECT_EQ(v.testo(), QString::fromLatin1(r.testoGiusto));
         EXPECT_EQ(v.f->TestoLog(), intestazione + QString::fromLatin1(r.rigaLog) + "\r\n");
         EXPECT_EQ(v.f->EtichettaEsatti()->text(), "Esatte:  1");
-        EXPECT_EQ(QApplication::focusWidget(), v.f->PulsanteAvanti());
+        EXPECT_EQ(v.f->focusWidget(), v.f->PulsanteAvanti());
 
         // Solved: digits, bin and confirm do nothing.
         for (int k : {1, 2, 10, 13, 15})
@@ -265,24 +303,63 @@ TEST_F(ZefirpadBarreNumeri, OgniTasto)
     }
 }
 
-// A touch while a modal message box is open acts on the window behind it.
-TEST_F(ZefirpadBarreNumeri, ToccoConFinestraDiMessaggioAperta)
+// The key-sheet question: touches while it is open act on the window
+// behind; No leaves the window as it was. Yes shows the family's sheet over
+// the window; when the sheet goes, the window asks for touches again, its log
+// starts again on a new addition, the counts stay and the help squares are
+// not made again. "Esci": the default request reaches the service, the link
+// closes and the family's menu comes back.
+TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
 {
     for (const RigaZF &r : kRighe) {
         SCOPED_TRACE(r.finestra);
         Vista v = apri(r);
         ASSERT_TRUE(v.f);
+        const QString intestazione = v.f->TestoLog();
         QString visto;
-        QTimer::singleShot(0, v.f, [&] {
+        durante = [&] {
             cifre(r.giusta);
             tasto(15);
             visto = v.testo();
-            if (QWidget *box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QMessageBox::information(v.f, QStringLiteral("Esercitazioni sulle contarello"), QStringLiteral("?"));
+        };
+        risposta = QMessageBox::No;
+        v.voceFoglio()->trigger();
+        durante = {};
+        ASSERT_EQ(domande.size(), 1);
+        EXPECT_EQ(domande[0], DomandaFoglioTastiera);
         EXPECT_EQ(visto, QString::fromLatin1(r.testoGiusto));
         EXPECT_TRUE(v.risolta());
+        EXPECT_EQ(v.f->TestoLog(), intestazione + QString::fromLatin1(r.rigaLog) + "\r\n");
+
+        const QString foglio = v.barre ? "FormStampaFoglioNumeri" : "FormStampaFoglioNumeri2";
+        CostruttoreForm vero = SostituisciFinestra(foglio, [foglio] { return new FormVuota(foglio); });
+        fogli.emplace(foglio, vero);
+        const int aiuti = v.barre ? v.barre->elementiAiuto(Barra::Somma) : 0;
+        servizio.DimenticaRicevuto();
+        risposta = QMessageBox::Yes;
+        v.voceFoglio()->trigger();
+        Form *sopra = GestoreFinestre::istanza().trova(foglio);
+        ASSERT_NE(sopra, nullptr);
+        GestoreFinestre::istanza().scarica(sopra);
+        EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
+        EXPECT_EQ(v.f->TestoLog(), intestazione);
+        EXPECT_FALSE(v.risolta());
+        EXPECT_EQ(NumeroEsatti, 1);
+        EXPECT_EQ(v.barre ? v.barre->elementiAiuto(Barra::Somma) : 0, aiuti);
+        // Touch input stays on.
+        tasto(2);
+        EXPECT_EQ(v.testo(), "1");
+
+        const QPointer<FinestraEsercizio> guardia(v.f);
+        servizio.DimenticaRicevuto();
+        v.f->mnuEsci()->trigger();
+        EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-DEFAULT"));
+        EXPECT_TRUE(servizio.AttendiFine());
+        EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-DEFAULT"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
+        EXPECT_NE(GestoreFinestre::istanza().trova(v.barre ? "FormMenuBarre" : "FormMenuNumeri"), nullptr);
+        NumeroEsatti = 0;
+        domande.clear();
         ScaricaFinestreDiProva();
     }
 }
@@ -331,6 +408,11 @@ TEST_F(ZefirpadBarreNumeri, TastieraEMenu)
             accessi.insert(a->text()[i + 1].toLower());
         }
 
+        // The pupil closes the "touch on" box and takes the keyboard.
+        ASSERT_FALSE(avvisi.empty());
+        QTest::keyClick(avvisi.back(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !avvisi.back() || !avvisi.back()->isVisible(); }));
+        QApplication::setActiveWindow(v.f);   // as a desktop gives the window back its keys
         ASSERT_EQ(QApplication::focusWidget(), v.box());
         QTest::keyClicks(v.box(), "9" + QString::number(r.giusta));
         for (int i = 0; i < 3; ++i)   // two places at most: Backspace empties them
