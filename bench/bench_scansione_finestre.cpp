@@ -47,20 +47,6 @@ namespace {
 constexpr int Passi = 50;
 constexpr int PassoMs = 250;
 
-// Counts the paint events of a widget.
-class ContaDisegni : public QObject {
-public:
-    int disegni = 0;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++disegni;
-        return QObject::eventFilter(o, e);
-    }
-};
-
 double TempoCpuProcesso()
 {
     timespec ts{};

@@ -1,0 +1,92 @@
+#include "exercises/bars/finestra_barre_zf.h"
+
+#include "controls/finestra_zf.h"
+#include "controls/griglia_tocco.h"
+#include "exercises/bars/formbarre10tastiera.h"
+
+#include <QAction>
+#include <QLabel>
+
+FinestraBarreZF::FinestraBarreZF(const QString &nome, int numeroMassimo, const DisegnoBarre &disegno)
+    : FinestraBarreDigitata(nome, numeroMassimo, disegno, OpzioniPer(Famiglia::Barre))
+{
+    m_presa = new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { InterpretaSegnaleZF(tasto); },
+                                QStringLiteral("FormStampaFoglioNumeri"));
+    // "A&zzera conteggio" has the Z: the sheet's item takes the F.
+    m_mnuStamopaZF = aggiungiVoceIniziale(QStringLiteral("mnuStamopaZF"),
+                                          QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
+    connect(m_mnuStamopaZF, &QAction::triggered, this, [this] { mnuStamopaZF_Click(); });
+}
+
+FinestraBarreZF::~FinestraBarreZF() = default;
+
+FinestraBarre::DisegnoBarre FinestraBarreZF::DisegnoZF()
+{
+    // The typed window up to 10, with the answer box higher up and the ten
+    // mark of the bars of 20.
+    DisegnoBarre d = FormBarre10Tastiera::Disegno();
+    d.TestoInput = QRect(7800, 4320, 1215, 855);
+    d.Line1X = 6120;
+    d.Line1Y1 = 120;
+    d.Line1Y2 = 3600;
+    return d;
+}
+
+void FinestraBarreZF::DopoTraduzione() { m_presa->Apri(); }
+
+void FinestraBarreZF::InizioAttivazione()
+{
+    m_presa->RichiediTocco();
+    LasciaCorrereEventi();
+}
+
+void FinestraBarreZF::DopoPreparazioneTavola()
+{
+    QFont f = EtichettaEsatti()->font();
+    const QFont errati = EtichettaErrati()->font();
+    if (errati.pixelSize() > 0)
+        f.setPixelSize(errati.pixelSize());
+    else
+        f.setPointSizeF(errati.pointSizeF());
+    EtichettaEsatti()->setFont(f);
+}
+
+void FinestraBarreZF::PrimaDiUscire() { m_presa->Chiudi(); }
+
+void FinestraBarreZF::mnuStamopaZF_Click()
+{
+    if (!inUscita())
+        m_presa->MenuFoglio_Click();
+}
+
+void FinestraBarreZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
+
+bool FinestraBarreZF::cliccabile(const QWidget *w) const
+{
+    return w && w->isEnabled() && w->isVisibleTo(this) && !dietroPannello(w);
+}
+
+void FinestraBarreZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
+{
+    if (inUscita())
+        return;
+    CasellaRisposta *box = TestoInput();
+    const bool scrivibile = !box->bloccata() && !dietroPannello(box);
+    const int tasto = MessaggioTastieraZF;
+    if (tasto >= 1 && tasto <= 10) {
+        if (scrivibile)
+            box->AggiungiCifra(tasto - 1);
+    } else if (tasto == 13) {
+        if (scrivibile)
+            box->clear();
+    } else if (tasto == 14) {
+        if (cliccabile(PulsanteAiuto()))
+            PulsanteAiuto_Click();
+    } else if (tasto == 15) {
+        if (scrivibile)
+            TestoInput_KeyUp(13, 0);
+    } else if (tasto == 16) {
+        if (cliccabile(PulsanteAvanti()))
+            PulsanteAvanti_Click();
+    }
+}

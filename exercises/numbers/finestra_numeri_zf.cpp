@@ -1,0 +1,122 @@
+#include "exercises/numbers/finestra_numeri_zf.h"
+
+#include "controls/finestra_zf.h"
+#include "controls/griglia_tocco.h"
+#include "frame/casella_cifre.h"
+
+#include <QAction>
+#include <QPushButton>
+
+FinestraNumeriZF::FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const QRect &r)
+    : FinestraNumeri(nome, tipo, DisegnoNumeri(), OpzioniPer(Famiglia::Numeri))
+{
+    m_testoInput = colloca(new CasellaCifre, QStringLiteral("TestoInput"), r.x(), r.y(), r.width(), r.height());
+    m_testoInput->setAlignment(Qt::AlignCenter);
+    m_testoInput->setFont(Carattere(QStringLiteral("Tahoma"), 36));
+    m_testoInput->impostaLunghezzaMassima(3);
+    connect(m_testoInput, &CasellaCifre::KeyUp, this, [this](int KeyCode, int) {
+        if (KeyCode == 13)
+            InterpretaSegnaleZF(15);
+    });
+    if (PulsanteAvanti())
+        setTabOrder(m_testoInput, PulsanteAvanti());
+
+    m_presa = new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { InterpretaSegnaleZF(tasto); },
+                                QStringLiteral("FormStampaFoglioNumeri2"));
+    // "A&zzera conteggio" has the Z: the sheet's item takes the F.
+    m_mnuStampaZF = aggiungiVoceIniziale(QStringLiteral("mnuStampaZF"),
+                                         QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
+    connect(m_mnuStampaZF, &QAction::triggered, this, [this] { mnuStampaZF_Click(); });
+}
+
+FinestraNumeriZF::~FinestraNumeriZF() = default;
+
+void FinestraNumeriZF::DopoLayout() { m_presa->Apri(); }
+
+void FinestraNumeriZF::PrimaDiUscire() { m_presa->Chiudi(); }
+
+void FinestraNumeriZF::Form_Activate()
+{
+    if (inUscita())
+        return;
+    m_presa->RichiediTocco();
+    ScriviIntestazioneLog();
+    if (!LasciaCorrereEventi())
+        return;
+    NuovoEsercizio();
+}
+
+void FinestraNumeriZF::NuovoEsercizio()
+{
+    // A key 16 or a click on "avanti" already queued runs here and starts a
+    // new addition itself; the addition drawn last is the one shown and checked.
+    if (inUscita() || !LasciaCorrereEventi())
+        return;
+    if (PulsanteAvanti())
+        PulsanteAvanti()->setEnabled(false);
+    m_testoInput->impostaBloccata(false);
+    m_testoInput->clear();
+    m_testoInput->impostaLunghezzaMassima(GeneraAddizioneDelLivello());
+    MostraDomanda();
+    m_testoInput->setFocus(Qt::OtherFocusReason);
+}
+
+void FinestraNumeriZF::mnuStampaZF_Click()
+{
+    if (!inUscita())
+        m_presa->MenuFoglio_Click();
+}
+
+void FinestraNumeriZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
+
+bool FinestraNumeriZF::aperta() const
+{
+    return PulsanteAvanti() && !PulsanteAvanti()->isEnabled() && !dietroPannello(m_testoInput);
+}
+
+void FinestraNumeriZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
+{
+    if (inUscita())
+        return;
+    const int tasto = MessaggioTastieraZF;
+    if (tasto >= 1 && tasto <= 10) {
+        if (aperta())
+            m_testoInput->AggiungiCifra(tasto - 1);
+    } else if (tasto == 13) {
+        if (aperta())
+            m_testoInput->clear();
+    } else if (tasto == 15) {
+        if (aperta())
+            Conferma();
+    } else if (tasto == 16) {
+        QPushButton *avanti = PulsanteAvanti();
+        if (avanti && avanti->isEnabled() && avanti->isVisibleTo(this) && !dietroPannello(avanti))
+            PulsanteAvanti_Click();
+    }
+}
+
+void FinestraNumeriZF::Conferma()
+{
+    const QString cifre = CasellaCifre::SoloCifre(m_testoInput->text());
+    if (cifre.isEmpty())
+        return;
+    FinestraNumeri::Conferma(cifre.toLongLong());
+}
+
+void FinestraNumeriZF::PrimaDellaRispostaGiusta(long long valore)
+{
+    // Shown whole, blanks and all, also where longer than the digits the box
+    // takes: past its length limit and its digit filter.
+    m_testoInput->impostaBloccata(true);
+    m_testoInput->impostaLunghezzaMassima(0);
+    const QValidator *filtro = m_testoInput->validator();
+    m_testoInput->setValidator(nullptr);
+    m_testoInput->setText(ModelloNumeri::RispostaZefirpad(valore));
+    m_testoInput->setValidator(filtro);
+}
+
+void FinestraNumeriZF::DopoRispostaGiusta()
+{
+    if (PulsanteAvanti())
+        PulsanteAvanti()->setFocus(Qt::OtherFocusReason);
+}

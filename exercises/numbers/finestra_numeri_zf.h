@@ -1,0 +1,61 @@
+#pragma once
+// The number windows for the Zefirpad touch keyboard: FormNumeriTotaleZF and
+// FormNumeriAddendoZF, the number-column exercise with the link to the
+// device service.
+//
+// The answer box TestoInput is a digits-only box that holds at most the
+// level's longest answer. The pupil fills it by touching the keys of the key
+// sheet laid on the Zefirpad, or by typing (with no device, the window works
+// from the keyboard and the mouse alone):
+//   1 to 10  the digits 0 to 9 (typed: the digit keys)
+//   13       the bin: the box emptied (typed: Backspace deletes one digit)
+//   15       confirm (typed: Enter)
+//   16       "avanti": the next addition (or a click on it)
+// Digits, bin and confirm act while the addition is open ("avanti"
+// disabled), 16 while "avanti" could be clicked; keys 11, 12 and 14 and
+// touches between the zones (key 0) do nothing; nothing acts behind the log
+// panel. A right answer shows the number with the pattern "### ###" in the
+// locked box and the whole operation above it.
+#include "exercises/numbers/finestra_numeri.h"
+
+class CasellaCifre;
+class PresaZefirpad;
+class QAction;
+
+class FinestraNumeriZF : public FinestraNumeri {
+    Q_OBJECT
+public:
+    // testoInput: the answer box's designed place, in twips.
+    FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const QRect &testoInput);
+    ~FinestraNumeriZF() override;
+
+    // The touch request, the log heading, pending events, a new addition.
+    void Form_Activate() override;
+
+    void DecodificaSegnali(int CoorX, int CoorY);
+    void InterpretaSegnaleZF(int MessaggioTastieraZF);
+    // The key-sheet question; Yes shows FormStampaFoglioNumeri2.
+    void mnuStampaZF_Click();
+
+    CasellaCifre *TestoInput() const { return m_testoInput; }
+    PresaZefirpad *presa() const { return m_presa; }
+    QAction *mnuStampaZF() const { return m_mnuStampaZF; }
+
+protected:
+    // Pending events, "avanti" disabled, the box emptied, the level's
+    // addition with the box's length, the question; the box takes the focus.
+    void NuovoEsercizio() override;
+    void DopoLayout() override;    // the link opened
+    void PrimaDiUscire() override; // "02#REQ-DEFAULT", the link closed
+    void PrimaDellaRispostaGiusta(long long valore) override;   // the box shows the number
+    void DopoRispostaGiusta() override;                         // the focus to "avanti"
+
+private:
+    // The check of the box's digits (an empty box: nothing).
+    void Conferma();
+    bool aperta() const;   // the addition takes digits, bin and confirm
+
+    CasellaCifre *m_testoInput = nullptr;
+    PresaZefirpad *m_presa = nullptr;
+    QAction *m_mnuStampaZF = nullptr;
+};
