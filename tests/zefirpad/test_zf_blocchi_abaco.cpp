@@ -4,6 +4,9 @@
 // pressed as many times as the digits of an addend or of the total ask,
 // and, at every moment, the keys that must do nothing there pressed too
 // (also keys outside the grid, inside the waits and during an exchange).
+// Touches travel as reports from a stand-in service over a real loopback
+// socket, after its "OK"; only key numbers that no grid gives go to the key
+// procedure directly.
 #include "controls/finestra_zf.h"
 #include "controls/griglia_tocco.h"
 #include "exercises/abacus/animazione_cambio.h"
@@ -17,7 +20,9 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
+#include "platform/msgbox.h"
 #include "tests/support.h"
+#include "tests/zefirpad/servizio_finto.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +30,8 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 #include <functional>
 
@@ -61,6 +68,7 @@ struct Copione {
     QList<Passo> passi;
     Esito esito;
     QList<double> attese;   // the waits asked, in order
+    int tastoConDomanda;    // a key that acts at the end (pressed while the key-sheet question is open)
 };
 
 // Every key of a grid, a cell in a gap (key 0), and numbers no grid gives.
@@ -93,13 +101,15 @@ const Copione Copioni[] = {
       {.tasti = {6}, .inerti = Tranne(Blocchi0a9, {9}), .cifre = true},
       {.tasti = {9}}},
      Esito::Risolto,
-     {2.0, 4.0}},
+     {2.0, 4.0},
+     3},
     {"LU_wrong_addend",
      "FormLUZF",
      5,
      {{.tasti = {2}, .volte = Cifra('1', 1, 1)}, {.tasti = {3}, .volte = Cifra('1', 0)}, {.tasti = {8}}},
      Esito::Sbagliato,
-     {}},
+     {},
+     7},
     {"HLU_two_exchanges",
      "FormHLUZF",
      5,
@@ -116,13 +126,15 @@ const Copione Copioni[] = {
       {.tasti = {5}, .inerti = Tranne(Blocchi0a9, {9}), .cifre = true},
       {.tasti = {9}}},
      Esito::Risolto,
-     {2.0, 4.0, 4.0}},
+     {2.0, 4.0, 4.0},
+     3},
     {"HLU_wrong_addend",
      "FormHLUZF",
      1,
      {{.tasti = {1}, .volte = Cifra('1', 2, 1)}, {.tasti = {8}}},
      Esito::Sbagliato,
-     {}},
+     {},
+     7},
     {"Abacus_exchange_by_touch",
      "FormAbacoZF",
      2,
@@ -136,7 +148,8 @@ const Copione Copioni[] = {
       {.tasti = {11}, .inerti = Tranne(Abaco0a12, {1, 2, 3, 4, 10, 12}), .soloNo = {1, 2}, .cifre = true},
       {.tasti = {12}}},
      Esito::Risolto,
-     {}},
+     {},
+     4},
     {"Abacus_thousands_and_bin",
      "FormAbacoZF",
      16,
@@ -149,8 +162,11 @@ const Copione Copioni[] = {
       {.tasti = {4}, .volte = {0, 0, 3}},
       {.tasti = {10}, .clic = true, .vale = 0}},    // and by the mouse
      Esito::Sbagliato,
-     {}},
+     {},
+     4},
 };
+
+void PrintTo(const Copione &c, std::ostream *os) { *os << c.nome; }
 
 class ZefirpadBlocchiAbaco : public FinestreDiProva, public testing::WithParamInterface<Copione> {
 protected:
@@ -161,8 +177,36 @@ protected:
         SuoniAttivi = true;
         TitoloEsercizio = QStringLiteral("Abaco - prova");
         InizializzaCasuale(11);
+        DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
+        MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         ImpostaAttesaProva([this](double s) { inAttesa(s); });
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            domande << r.testo;
+            return duranteDomanda ? duranteDomanda() : QMessageBox::Ok;
+        });
     }
+    void TearDown() override
+    {
+        FinestreDiProva::TearDown();
+        ImpostaGestoreMsgBox({});
+        for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
+            SostituisciFinestra(it.key(), it.value());
+    }
+    // A window of the registry replaced by an empty one that notes its making.
+    void sostituisci(const QString &nome)
+    {
+        CostruttoreForm vecchio = SostituisciFinestra(nome, [this, nome] {
+            fatte << nome;
+            return new FormVuota(nome);
+        });
+        if (!vecchie.contains(nome))
+            vecchie.insert(nome, vecchio);
+    }
+    class FormVuota : public Form {
+    public:
+        explicit FormVuota(const QString &nome) : Form(nome, 3000, 2000) {}
+        void Form_Load() override { registraLayout(); }
+    };
 
     // The window's state as the pupil sees it, and what its key does.
     QString stato() const
@@ -203,7 +247,8 @@ protected:
     const GrigliaTocco &griglia() const { return blocchi ? GrigliaBlocchi() : GrigliaAbaco(); }
 
     // A touch on the zone of a key (its first or last cell by turns), on a
-    // gap for key 0; a number no grid gives goes to the key procedure.
+    // gap for key 0, sent by the service as a report; a number that no grid
+    // gives goes to the key procedure.
     void tocca(int tasto)
     {
         const GrigliaTocco &g = griglia();
@@ -219,7 +264,8 @@ protected:
             y = tocchi % 3 ? r.primo : r.ultimo;
         }
         ASSERT_EQ(g.Tasto(x, y), tasto);
-        blocchi ? blocchi->DecodificaSegnali(x, y) : abaco->DecodificaSegnali(x, y);
+        const char rapporto[] = {char(64 + x), char(64 + y), '1'};
+        ASSERT_TRUE(servizio.Invia(QByteArray(rapporto, 3))) << "key " << tasto;
     }
 
     QAbstractButton *pulsanteDelTasto(int tasto) const
@@ -308,6 +354,11 @@ protected:
     int a1 = 0, a2 = 0;
     int tocchi = 0;
     QList<double> attese;
+    ServizioFinto servizio;
+    QStringList domande;
+    std::function<QMessageBox::StandardButton()> duranteDomanda;
+    QStringList fatte;
+    QMap<QString, CostruttoreForm> vecchie;
 };
 
 TEST_P(ZefirpadBlocchiAbaco, TouchScript)
@@ -325,6 +376,11 @@ TEST_P(ZefirpadBlocchiAbaco, TouchScript)
         abaco->animazione()->impostaTimerAttivo(false);
     GestoreFinestre::istanza().mostra(f);
     ASSERT_TRUE(f->isVisible());
+    PresaZefirpad *presa = blocchi ? blocchi->presa() : abaco->presa();
+    ASSERT_TRUE(servizio.AttendiConnessione());
+    ASSERT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
+    ASSERT_TRUE(servizio.Accendi());
+    ASSERT_TRUE(presa->TastieraCollegata());
     a1 = Addendo1;
     a2 = Addendo2;
     const int totale = a1 + a2;
@@ -373,25 +429,57 @@ TEST_P(ZefirpadBlocchiAbaco, TouchScript)
         EXPECT_TRUE(f->ImgNo()->isVisible());
         EXPECT_FALSE(f->TestoLog().contains(riga));
         EXPECT_TRUE(suoni.contains(QStringLiteral("no")));
-        return;
+    } else {
+        // Solved and moved on by touch: one right answer, its log line, a
+        // new addition with its digits hidden again.
+        EXPECT_EQ(NumeroEsatti, 1);
+        EXPECT_EQ(NumeroErrati, 0);
+        EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n"))) << f->TestoLog().toStdString();
+        EXPECT_EQ(suoni.count(QStringLiteral("si")), blocchi ? 3 : 1);   // blocks: two addends and the union
+        EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
+        EXPECT_NE(etOperazione()->text(), riga);
+        for (QLabel *l : cifre())
+            EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
     }
-    // Solved and moved on by touch: one right answer, its log line, a new
-    // addition with its digits hidden again.
-    EXPECT_EQ(NumeroEsatti, 1);
-    EXPECT_EQ(NumeroErrati, 0);
-    EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n"))) << f->TestoLog().toStdString();
-    EXPECT_EQ(suoni.count(QStringLiteral("si")), blocchi ? 3 : 1);   // blocks: two addends and the union
-    EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
-    EXPECT_NE(etOperazione()->text(), riga);
-    for (QLabel *l : cifre())
-        EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+    const int esatti = NumeroEsatti, errati = NumeroErrati;
 
-    // Back from the key sheet the window is activated again: a new addition
-    // and a fresh log, the counters kept.
+    // The key-sheet question: a touch while it is open acts; Yes shows the
+    // family's sheet.
+    const QString foglio = QString::fromLatin1(blocchi ? (qobject_cast<FormLUZF *>(blocchi) ? "FormStampaLU" : "FormStampaPLU")
+                                                       : "FormStampaAbaco");
+    sostituisci(foglio);
+    duranteDomanda = [&] {
+        const QString prima = stato();
+        tocca(c.tastoConDomanda);
+        EXPECT_NE(stato().toStdString(), prima.toStdString()) << "the touch under the question";
+        return QMessageBox::Yes;
+    };
+    servizio.DimenticaRicevuto();
+    voci.first()->trigger();
+    EXPECT_EQ(domande.join(QLatin1Char('|')).toStdString(),
+              (MessaggioTastieraCollegata + QLatin1Char('|') + DomandaFoglioTastiera).toStdString());
+    EXPECT_EQ(fatte.join(QLatin1Char('|')).toStdString(), foglio.toStdString());
+
+    // Back from the sheet the window is activated again: the touch request
+    // again, a new addition and a fresh log, the counters kept.
     f->Form_Activate();
+    EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
     EXPECT_EQ(f->TestoLog().count(QStringLiteral("\r\n")), 3) << f->TestoLog().toStdString();
-    EXPECT_EQ(NumeroEsatti, 1);
+    EXPECT_EQ(NumeroEsatti, esatti);
+    EXPECT_EQ(NumeroErrati, errati);
+    EXPECT_FALSE(cifre().first()->isVisible());
+
+    // "Esci": the default request reaches the service, the link closes, the
+    // family's menu comes back.
+    const QString menu = f->opzioni().menuUscita;
+    EXPECT_EQ(menu.toStdString(), abaco ? "FormMenu" : "FormMenuPLU");
+    sostituisci(menu);
+    f->mnuEsci_Click();
+    EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-DEFAULT"));
+    EXPECT_TRUE(servizio.AttendiFine());
+    EXPECT_EQ(fatte.last().toStdString(), menu.toStdString());
 }
+
 INSTANTIATE_TEST_SUITE_P(Copioni, ZefirpadBlocchiAbaco, testing::ValuesIn(Copioni),
                          [](const testing::TestParamInfo<Copione> &i) { return std::string(i.param.nome); });
 
