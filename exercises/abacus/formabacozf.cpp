@@ -5,9 +5,6 @@
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
-#include "platform/cursore.h"
-
-#include <QLabel>
 
 REGISTRA_FINESTRA(FormAbacoZF)
 
@@ -31,34 +28,19 @@ FinestraAbaco::DisegnoAbaco DisegnoZF()
     d.puntiOperazione = 26.25;
     d.TestoInput = QRect();
     d.PulsanteCestino = QRect(8760, 3960, 1815, 975);
+    d.PulsanteConferma = QRect(8760, 5160, 1815, 975);
+    // Inside Picture1, thousands first. The thousands label ends where the
+    // hundreds one begins.
+    d.Label2 = {{QRect(5280, 120, 720, 735), 0x0000FFFF},
+                {QRect(6000, 120, 495, 735), 0x0000FF00},
+                {QRect(6480, 120, 495, 735), 0x000000FF},
+                {QRect(6960, 120, 495, 735), 0x00FFFF80}};
     return d;
 }
-
-// The digit labels inside Picture1, thousands first: left, width and the
-// legacy background colour. (The thousands label ends where the hundreds
-// one begins.)
-struct Cifra {
-    int left;
-    int width;
-    long sfondo;
-};
-constexpr Cifra Cifre[] = {{5280, 720, 0x0000FFFF}, {6000, 495, 0x0000FF00}, {6480, 495, 0x000000FF},
-                           {6960, 495, 0x00FFFF80}};
 } // namespace
 
 FormAbacoZF::FormAbacoZF() : FinestraAbaco(QStringLiteral("FormAbacoZF"), RegoleAbaco::Zefirpad(), DisegnoZF(), OpzioniZF())
 {
-    for (int i = 0; i < 4; ++i) {
-        auto *l = colloca(new QLabel, QStringLiteral("Label2"), i, Cifre[i].left, 120, Cifre[i].width, 735, Picture1());
-        StileEtichettaCifra(l, Carattere(QStringLiteral("Tahoma"), 26.25), Qt::black, ColoreDaLegacy(Cifre[i].sfondo));
-        l->hide();
-        m_cifre.append(l);
-    }
-    m_conferma = colloca(new PulsanteCornice(QString(), QStringLiteral(":/immagini/conferma.svg")),
-                         QStringLiteral("PulsanteConferma"), 8760, 5160, 1815, 975);
-    ImpostaCursoreProprio(m_conferma);
-    connect(m_conferma, &QPushButton::clicked, this, [this] { PulsanteConferma_Click(); });
-
     m_presa = new PresaZefirpad(this, GrigliaAbaco(), [this](int tasto) { InterpretaSegnale(tasto); },
                                 QStringLiteral("FormStampaAbaco"));
     // "Azzera conteggio" keeps its Z: the sheet's item has an access key of its own.
@@ -84,37 +66,7 @@ void FormAbacoZF::PrimaDiUscire()
     m_presa->Chiudi();
 }
 
-void FormAbacoZF::NuovoEsercizioControlli()
-{
-    for (QLabel *l : m_cifre)
-        l->hide();
-    m_conferma->setEnabled(true);
-}
-
-void FormAbacoZF::DopoNuovoEsercizio()
-{
-    // The total in four digits with leading zeros, one per label.
-    const QString cifre = QStringLiteral("%1").arg(m_modello.totale(), 4, 10, QLatin1Char('0'));
-    for (int i = 0; i < m_cifre.size(); ++i)
-        m_cifre[i]->setText(cifre.mid(i, 1));
-}
-
 void FormAbacoZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
-
-void FormAbacoZF::PulsanteConferma_Click()
-{
-    if (!inUscita())
-        ConfermaAbaco();
-}
-
-void FormAbacoZF::DopoRispostaGiusta()
-{
-    // The digits the total has: units always, the others from their place up.
-    const int totale = m_modello.totale();
-    for (int i = 0; i < m_cifre.size(); ++i)
-        m_cifre[i]->setVisible(i == 3 || totale > (i == 0 ? 999 : i == 1 ? 99 : 9));
-    m_conferma->setEnabled(false);
-}
 
 void FormAbacoZF::InserisciSeServe(int riga, int minimo)
 {
@@ -137,7 +89,7 @@ void FormAbacoZF::InterpretaSegnale(int MessaggioTastiera)
     case 7: CambioDaH(); break;
     case 8: CambioUDa(); break;
     case 10: PremiSeCliccabile(PulsanteCestino()); break;
-    case 11: PremiSeCliccabile(m_conferma); break;
+    case 11: PremiSeCliccabile(PulsanteConferma()); break;
     case 12: PremiSeCliccabile(PulsanteAvanti()); break;
     default: break;   // 5, 9, 0 and every other number: no key
     }

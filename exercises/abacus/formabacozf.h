@@ -13,10 +13,7 @@
 // while the button could be clicked (enabled and shown).
 #include "exercises/abacus/finestra_abaco.h"
 
-#include <QList>
-
 class PresaZefirpad;
-class QLabel;
 
 class FormAbacoZF : public FinestraAbaco {
     Q_OBJECT
@@ -27,12 +24,9 @@ public:
     // A touch, and the key it gives.
     void DecodificaSegnali(int CoorX, int CoorY);
     void InterpretaSegnale(int MessaggioTastiera);
-    void PulsanteConferma_Click();
     void mnuStampaZW_Click();
 
     bool CambioInCorso() const { return cambioInCorso(); }
-    PulsanteCornice *PulsanteConferma() const { return m_conferma; }
-    QLabel *Label2(int indice) const { return m_cifre.value(indice); }
     QAction *mnuStampaZW() const { return m_mnuStampaZW; }
     PresaZefirpad *presa() const { return m_presa; }
 
@@ -41,16 +35,11 @@ protected:
     bool InizioAttivazione() override;
     void DopoAttivazione() override;
     void PrimaDiUscire() override;
-    void NuovoEsercizioControlli() override;
-    void DopoNuovoEsercizio() override;
-    void DopoRispostaGiusta() override;
 
 private:
     // A bead for a place the total has, else the sound "no".
     void InserisciSeServe(int riga, int minimo);
 
-    PulsanteCornice *m_conferma;
-    QList<QLabel *> m_cifre;
     QAction *m_mnuStampaZW;
     PresaZefirpad *m_presa;
 };
