@@ -526,6 +526,26 @@ void FinestraEsercizio::RispostaSbagliata()
     RiproduciSuono(QStringLiteral("no"));
 }
 
+bool FinestraEsercizio::PremiSeCliccabile(QAbstractButton *pulsante)
+{
+    if (inUscita() || !pulsante || !pulsante->isEnabled() || !pulsante->isVisibleTo(this))
+        return false;
+    pulsante->click();
+    return true;
+}
+
+void StileEtichettaCifra(QLabel *etichetta, const QFont &carattere, const QColor &testo, const QColor &sfondo)
+{
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setFont(carattere);
+    etichetta->setAutoFillBackground(true);
+    QPalette pal = etichetta->palette();
+    pal.setColor(QPalette::Window, sfondo);
+    pal.setColor(QPalette::WindowText, testo);
+    etichetta->setPalette(pal);
+}
+
 void FinestraEsercizio::ApriProssima()
 {
     if (m_pulsanteAvanti)

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QSvgRenderer;
@@ -81,6 +82,10 @@ private:
 // The face of the program's graphical buttons: a warm white that stands out
 // on the coloured backgrounds.
 QColor ColoreFacciaPulsanti();
+
+// A label that shows one large digit: centred, plain text, opaque in the
+// background colour.
+void StileEtichettaCifra(QLabel *etichetta, const QFont &carattere, const QColor &testo, const QColor &sfondo);
 
 // The window takes the splash window's icon (the program's icon).
 void PrendiIconaDiAvvio(Form *finestra);
@@ -237,6 +242,11 @@ protected:
     virtual void PrimaDiChiudereStampa() {}  // scanning windows: keypad Attiva
     virtual void DopoChiusuraStampa() {}     // a new addition or question
     virtual void PrimaDiUscire() {}          // Zefirpad windows: close the link
+
+    // A button pressed by another input (a Zefirpad touch): its click runs
+    // only while the pupil could click it, enabled and shown (hidden neither
+    // itself nor inside a hidden panel). Returns whether it ran.
+    bool PremiSeCliccabile(QAbstractButton *pulsante);
 
     // True once the window is on its way out: handlers should do nothing more.
     bool inUscita() const { return m_uscita || scaricata(); }

@@ -78,6 +78,22 @@ FinestraAbaco::FinestraAbaco(const QString &nome, const RegoleAbaco &regole, con
         connect(m_cestino, &QPushButton::clicked, this, [this] { PulsanteCestino_Click(); });
     }
 
+    if (!d.PulsanteConferma.isEmpty()) {
+        const QRect &r = d.PulsanteConferma;
+        m_conferma = colloca(new PulsanteCornice(QString(), QStringLiteral(":/immagini/conferma.svg")),
+                             QStringLiteral("PulsanteConferma"), r.x(), r.y(), r.width(), r.height());
+        ImpostaCursoreProprio(m_conferma);
+        connect(m_conferma, &QPushButton::clicked, this, [this] { PulsanteConferma_Click(); });
+    }
+    for (int i = 0; i < d.Label2.size(); ++i) {
+        const QRect &r = d.Label2[i].posto;
+        auto *l = colloca(new QLabel, QStringLiteral("Label2"), i, r.x(), r.y(), r.width(), r.height(), m_picture1);
+        StileEtichettaCifra(l, Carattere(QStringLiteral("Tahoma"), d.puntiOperazione), Qt::black,
+                            ColoreDaLegacy(d.Label2[i].sfondo));
+        l->hide();
+        m_cifre.append(l);
+    }
+
     connect(m_animazione, &AnimazioneCambio::cambioTerminato, this, [this](int) {
         if (!inUscita())
             AbacoAggiornato();
@@ -181,6 +197,10 @@ void FinestraAbaco::NuovoEsercizio()
     FinisciCambio();
     if (PulsanteAvanti())
         PulsanteAvanti()->setEnabled(false);
+    for (QLabel *l : m_cifre)
+        l->hide();
+    if (m_conferma)
+        m_conferma->setEnabled(true);
     NuovoEsercizioControlli();
     if (inUscita())
         return;
@@ -199,6 +219,10 @@ void FinestraAbaco::NuovoEsercizio()
         m_testoInput->Reimposta();
     }
     m_modello.NuovaAddizione(TipoEsercizio);
+    // The total in as many digits as there are labels, leading zeros kept.
+    const QString cifre = QStringLiteral("%1").arg(m_modello.totale(), int(m_cifre.size()), 10, QLatin1Char('0'));
+    for (int i = 0; i < m_cifre.size(); ++i)
+        m_cifre[i]->setText(cifre.mid(i, 1));
     m_etOperazione->setText(m_modello.Operazione());
     DopoNuovoEsercizio();
 }
@@ -270,6 +294,12 @@ bool FinestraAbaco::Cambio(int rigaBassa)
 
 // ---------------------------------------------------------------- the answer
 
+void FinestraAbaco::PulsanteConferma_Click()
+{
+    if (!inUscita())
+        ConfermaAbaco();
+}
+
 void FinestraAbaco::TestoInput_Confermato()
 {
     if (inUscita() || !m_testoInput)
@@ -302,7 +332,13 @@ ModelloAbaco::Esito FinestraAbaco::concludi(ModelloAbaco::Esito esito, const QSt
         const QString riga = ModelloAbaco::RigaLog(m_etOperazione->text(), risposta);
         if (m_d.operazioneCompletata)
             m_etOperazione->setText(riga);
+        // The digits the total has: the units always, each other place
+        // when the total reaches it.
+        for (int i = 0, peso = 1; i < m_cifre.size(); ++i, peso *= 10)
+            m_cifre[m_cifre.size() - 1 - i]->setVisible(peso == 1 || m_modello.totale() >= peso);
         AggiungiRigaLog(riga);
+        if (m_conferma)
+            m_conferma->setEnabled(false);
         DopoRispostaGiusta();
         if (PulsanteAvanti() && !inUscita())
             PulsanteAvanti()->setFocus();

@@ -3,7 +3,8 @@
 // movie in its player over a hidden placeholder, the bead model with the
 // rules of the window's input, the exchange animation, the log heading, the
 // addition label EtOperazione, the answer box (mouse and scanning windows),
-// the bin button (mouse and Zefirpad windows), the new addition, the moves
+// the bin button (mouse and Zefirpad windows), the confirm button and the
+// digits of the total (Zefirpad window), the new addition, the moves
 // of the beads, the exchanges, and the one answer check with its feedback.
 // The mouse, scanning and Zefirpad windows add their input through the
 // hooks below.
@@ -15,6 +16,7 @@
 #include "exercises/abacus/modello_abaco.h"
 #include "frame/finestra_esercizio.h"
 
+#include <QList>
 #include <QRect>
 
 class AnimazioneCambio;
@@ -49,6 +51,17 @@ public:
         bool eventiNuovaAddizione = false;
         // After a right answer the addition shows the answer too (scanning).
         bool operazioneCompletata = false;
+        // The button that confirms the abacus itself, its value being the
+        // answer (Zefirpad); empty: none.
+        QRect PulsanteConferma;
+        // The digits of the total, shown after a right answer inside
+        // Picture1, thousands first: their places and background colours
+        // (legacy numbers). None: no digits (mouse and scanning).
+        struct Cifra {
+            QRect posto;
+            long sfondo;
+        };
+        QList<Cifra> Label2;
     };
 
     FinestraAbaco(const QString &nome, const RegoleAbaco &regole, const DisegnoAbaco &disegno,
@@ -93,6 +106,8 @@ public:
     void PulsanteCestino_Click();
     // The answer box confirmed a number: the answer check.
     void TestoInput_Confermato();
+    // The confirm button: the value on the abacus is the answer.
+    void PulsanteConferma_Click();
 
     // Controls (nullptr where the window has none).
     QLabel *Label1() const { return m_label1; }
@@ -101,6 +116,8 @@ public:
     QLabel *EtOperazione() const { return m_etOperazione; }
     TestoInputNumerico *TestoInput() const { return m_testoInput; }
     PulsanteCornice *PulsanteCestino() const { return m_cestino; }
+    PulsanteCornice *PulsanteConferma() const { return m_conferma; }
+    QLabel *Label2(int indice) const { return m_cifre.value(indice); }
 
     const ModelloAbaco &modello() const { return m_modello; }
     AnimazioneCambio *animazione() const { return m_animazione; }
@@ -183,4 +200,6 @@ private:
     QLabel *m_etOperazione = nullptr;
     TestoInputNumerico *m_testoInput = nullptr;
     PulsanteCornice *m_cestino = nullptr;
+    PulsanteCornice *m_conferma = nullptr;
+    QList<QLabel *> m_cifre;
 };

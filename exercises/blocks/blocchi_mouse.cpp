@@ -34,7 +34,7 @@ PulsanteCornice *PulsanteBlocco(const QString &didascalia, const QColor &faccia,
 
 FinestraBlocchiMouse::FinestraBlocchiMouse(const QString &nome, const VarianteBlocchi &variante,
                                            const DisegnoMouse &disegno)
-    : FinestraBlocchi(nome, variante, OpzioniMouse(), true), m_d(disegno)
+    : FinestraBlocchi(nome, variante, OpzioniMouse(), !disegno.TestoInput.isEmpty()), m_d(disegno)
 {
     const DisegnoMouse &d = m_d;
     m_pannello = colloca(new QWidget, QStringLiteral("PicturePulsanti"), d.PicturePulsanti.x(), d.PicturePulsanti.y(),
@@ -75,8 +75,10 @@ FinestraBlocchiMouse::FinestraBlocchiMouse(const QString &nome, const VarianteBl
         connect(m_cambioDaH, &QPushButton::clicked, this, [this] { PulsanteCambioDaH_Click(); });
     }
 
-    m_testoInput = CollocaCasellaTotale(d.TestoInput, 24, d.MaxLength);
-    connect(m_testoInput, &CasellaTotale::KeyUp, this, [this](int k, int s) { TestoInput_KeyUp(k, s); });
+    if (!d.TestoInput.isEmpty()) {
+        m_testoInput = CollocaCasellaTotale(d.TestoInput, 24, d.MaxLength);
+        connect(m_testoInput, &CasellaTotale::KeyUp, this, [this](int k, int s) { TestoInput_KeyUp(k, s); });
+    }
 }
 
 FinestraBlocchiMouse::~FinestraBlocchiMouse() = default;
@@ -91,9 +93,11 @@ void FinestraBlocchiMouse::spostaPannello(const QRect &s)
 
 void FinestraBlocchiMouse::NuovoEsercizioControlli()
 {
-    m_testoInput->clear();
-    m_testoInput->hide();
-    m_testoInput->setReadOnly(false);
+    if (m_testoInput) {
+        m_testoInput->clear();
+        m_testoInput->hide();
+        m_testoInput->setReadOnly(false);
+    }
     spostaPannello(disegnoBlocchi().Label1);
     m_pannello->show();
 }
@@ -113,6 +117,8 @@ void FinestraBlocchiMouse::OffriProssimoPasso()
             m_cambioDaH->show();
         break;
     case ModelloBlocchi::Stadio::TotaleRichiesto:
+        if (!m_testoInput)
+            break;
         m_testoInput->show();
         m_testoInput->setFocus();
         break;
@@ -134,7 +140,7 @@ void FinestraBlocchiMouse::PulsanteCambioDaH_Click() { EseguiCambio(TipoCambio::
 void FinestraBlocchiMouse::TestoInput_KeyUp(int KeyCode, int Shift)
 {
     Q_UNUSED(Shift);
-    if (inUscita() || KeyCode != 13)
+    if (inUscita() || KeyCode != 13 || !m_testoInput)
         return;
     // A locked box holds a found total: nothing more to check.
     if (m_testoInput->isReadOnly())
@@ -144,7 +150,8 @@ void FinestraBlocchiMouse::TestoInput_KeyUp(int KeyCode, int Shift)
 
 void FinestraBlocchiMouse::DopoRispostaGiusta()
 {
-    m_testoInput->setReadOnly(true);
+    if (m_testoInput)
+        m_testoInput->setReadOnly(true);
     if (PulsanteAvanti())
         PulsanteAvanti()->setFocus();
 }

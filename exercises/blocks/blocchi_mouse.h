@@ -3,6 +3,8 @@
 // (FormHLU): a panel of block buttons under the addend being built (flats,
 // longs, units, the trash and the confirm button), the exchange buttons that
 // appear on the union, and the total's entry box with its Enter check.
+// The Zefirpad block windows build on it: the same panel and buttons, no
+// total box.
 #include "exercises/blocks/finestra_blocchi.h"
 
 class CasellaTotale;
@@ -23,6 +25,8 @@ public:
         QString nomeCambioUnita;   // "PulsanteCambio" or "PulsanteCambioUDa"
         QRect PulsanteCambioUDa;
         QRect PulsanteCambioDaH;
+        // Empty: no total to type; the exercise is solved once nothing is
+        // left to exchange (the Zefirpad windows reveal the total).
         QRect TestoInput;
         int MaxLength = 2;
     };

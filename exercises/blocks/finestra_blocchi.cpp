@@ -288,14 +288,19 @@ ModelloBlocchi::EsitoTotale FinestraBlocchi::ConfermaTotale(const QString &testo
         DopoRispostaSbagliata();
         break;
     case ModelloBlocchi::EsitoTotale::Giusto:
-        RispostaGiusta();
-        ApriProssima();
-        m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(m_modello.ultimoValore()));
-        AggiungiRigaLog(m_etOperazione->text());
-        DopoRispostaGiusta();
+        EsercizioRisolto(m_modello.ultimoValore());
         break;
     }
     return esito;
+}
+
+void FinestraBlocchi::EsercizioRisolto(long long totale)
+{
+    RispostaGiusta();
+    ApriProssima();
+    m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(totale));
+    AggiungiRigaLog(m_etOperazione->text());
+    DopoRispostaGiusta();
 }
 
 void FinestraBlocchi::ShockwaveFlash3_FSCommand(const QString &command, const QString &args)

@@ -100,6 +100,11 @@ protected:
     // Wrong: the frame's wrong answer, then DopoRispostaSbagliata. A solved
     // exercise takes no further total.
     ModelloBlocchi::EsitoTotale ConfermaTotale(const QString &testo);
+    // The solved exercise, the right branch above: the frame's right answer,
+    // ApriProssima, EtOperazione completed with Spazio and the total, the log
+    // line, DopoRispostaGiusta. The Zefirpad windows call it once nothing is
+    // left to exchange, with the total they reveal.
+    void EsercizioRisolto(long long totale);
 
     // Places an exchange button of the design: a picture button (ten units
     // for a long, or ten longs for a flat) with the program's pointer, hidden

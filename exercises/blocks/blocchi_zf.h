@@ -1,0 +1,66 @@
+#pragma once
+// The block windows of the Zefirpad, up to 99 (FormLUZF) and up to 999
+// (FormHLUZF): the mouse window's panel of block buttons and its exchange
+// buttons, no total to type, and the touch keyboard on top. Each touch key
+// presses one of the window's buttons, and only while the pupil could click
+// that button (enabled and shown), so a touch and a click do the same and a
+// key that comes at the wrong moment (during the wait before the union,
+// during an exchange, before the exercise is solved) does nothing.
+//
+// Once the union needs no further exchange the window reveals the digits of
+// the total under the union, in the colours of the block buttons, and counts
+// the exercise as solved.
+//
+// The two windows differ only in their design data below.
+#include "exercises/blocks/blocchi_mouse.h"
+
+#include <QList>
+
+class PresaZefirpad;
+class QLabel;
+
+class FinestraBlocchiZF : public FinestraBlocchiMouse {
+    Q_OBJECT
+public:
+    // A touch key and the button it presses.
+    struct TastoZF {
+        int tasto;
+        PulsanteCornice *(FinestraBlocchiMouse::*pulsante)() const;
+    };
+    struct DisegnoZF {
+        DisegnoMouse mouse;        // without a total box
+        QList<QRect> Label4;       // the digit labels, hundreds first
+        int primaCifraMostrata = 0;   // Label4(0) of the 99 window is never shown
+        QList<TastoZF> tasti;
+        QString foglio;            // the key sheet's window
+    };
+
+    FinestraBlocchiZF(const QString &nome, const VarianteBlocchi &variante, const DisegnoZF &disegno);
+    ~FinestraBlocchiZF() override;
+
+    void Form_Activate() override;
+
+    // A touch, and the key it gives.
+    void DecodificaSegnali(int CoorX, int CoorY);
+    void InterpretaSegnaleZF(int MessaggioTastieraZF);
+    void mnuStampaZF_Click();
+
+    QLabel *Label4(int indice) const { return m_cifre.value(indice); }
+    QAction *mnuStampaZF() const { return m_mnuStampaZF; }
+    PresaZefirpad *presa() const { return m_presa; }
+
+protected:
+    void DopoLayout() override;
+    void PrimaDiUscire() override;
+    void NuovoEsercizioControlli() override;
+    void DopoNuovoEsercizio() override;
+    void OffriProssimoPasso() override;
+
+private:
+    void mostraCifre(bool si);
+
+    DisegnoZF m_z;
+    QList<QLabel *> m_cifre;
+    QAction *m_mnuStampaZF = nullptr;
+    PresaZefirpad *m_presa = nullptr;
+};
