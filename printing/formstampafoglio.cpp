@@ -243,6 +243,10 @@ void FormStampaFoglio::Form_Activate()
     m_inStampa = false;
     // Printed, closed, or never shown for want of a printer: the sheet has
     // done its work, and a full-screen window without border must not stay
-    // over the program waiting for an activation that may never come.
-    GestoreFinestre::istanza().scarica(this);
+    // over the program waiting for an activation that may never come. It goes
+    // as soon as this activation has ended, so the window under it is
+    // activated again from the event loop, not inside the menu handler that
+    // opened the sheet.
+    QMetaObject::invokeMethod(
+        this, [this] { GestoreFinestre::istanza().scarica(this); }, Qt::QueuedConnection);
 }

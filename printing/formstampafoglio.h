@@ -4,8 +4,9 @@
 // its family, with the digit, letter or picture of what the key does. On its
 // first activation it hands itself to the print dialog (FoglioStampa, then
 // StampaFCPB); when StampaFCPB returns, whatever happened in it (printed,
-// closed, or no printer at all), the sheet unloads itself, so the window that
-// opened it comes back and nothing full-screen is left on top.
+// closed, or no printer at all), the sheet unloads itself as soon as that
+// activation has ended, so the window that opened it comes back and nothing
+// full-screen is left on top.
 //
 // The five windows are one skeleton, FormStampaFoglio, and a sheet of data
 // each (printing/fogli_tasti.h); every activation, and every resize, lays the

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -310,8 +311,13 @@ protected:
         if (!f)
             return nullptr;
         f->resize(misura);
+        QPointer<FormStampaFoglio> guardia(f);
         GestoreFinestre::istanza().mostra(f);
-        return f;
+        // The activation has ended: the sheet goes from the event loop.
+        caricatoDopoMostra = guardia && !guardia->scaricata();
+        sottoDopoMostra = sotto ? sotto->attivazioni : -1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia || guardia->scaricata(); }, 5000));
+        return guardia;
     }
 
     // A sheet laid out at a size, loaded but never activated.
@@ -334,6 +340,8 @@ protected:
     std::vector<Chiamata> chiamate;
     bool stampatoDentro = false;
     bool scaricatoDentro = true;
+    bool caricatoDopoMostra = false;
+    int sottoDopoMostra = -1;
     QPointer<FinestraSotto> sotto;
 };
 
@@ -374,9 +382,12 @@ TEST_F(FinestreFogli, StampaUnaVoltaPoiSiChiude)
         // Marked before the dialog opened, still on the screen inside it.
         EXPECT_TRUE(stampatoDentro);
         EXPECT_FALSE(scaricatoDentro);
-        // Gone at once, and the window under it runs its activation again.
-        EXPECT_TRUE(!f || f->scaricata());
+        // Gone as soon as its activation has ended, and only then the window
+        // under it runs its activation again, once.
+        EXPECT_TRUE(caricatoDopoMostra);
         ASSERT_TRUE(sotto);
+        EXPECT_EQ(sottoDopoMostra, attivazioniSotto);
+        EXPECT_TRUE(!f || f->scaricata());
         EXPECT_EQ(sotto->attivazioni, attivazioniSotto + 1);
         EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
     }
@@ -404,6 +415,45 @@ TEST_F(FinestreFogli, UnaAttivazioneDentroLaStampaNonStampaDiNuovo)
     EXPECT_TRUE(!f || f->scaricata());
 }
 
+// A modal dialog shown and unloaded through the window manager, as the print
+// dialog is: unloading it hands the front back to the sheet (an activation
+// inside StampaFCPB), then the sheet goes and the window under it is
+// activated once.
+class DialogoProva : public Form {
+public:
+    DialogoProva() : Form(QStringLiteral("DialogoProva"), 3000, 2000) {}
+    void Form_Activate() override
+    {
+        ++attivazioni;
+        QTimer::singleShot(0, this, [this] { GestoreFinestre::istanza().scarica(this); });
+    }
+    int attivazioni = 0;
+};
+
+TEST_F(FinestreFogli, DialogoModaleDelGestore)
+{
+    int attivazioniDialogo = 0;
+    int attivoDopoDialogo = 0;
+    impostaChiamate(287, 200, [&](QWidget *o) {
+        auto *d = new DialogoProva;
+        QPointer<DialogoProva> g(d);
+        GestoreFinestre::istanza().mostraModale(d);
+        attivazioniDialogo = 1;
+        // The sheet is the active window again, still on the screen.
+        attivoDopoDialogo = GestoreFinestre::istanza().attiva() == o ? 1 : 0;
+        EXPECT_FALSE(qobject_cast<Form *>(o)->scaricata());
+    });
+    QPointer<FormStampaFoglio> f = apri(QStringLiteral("FormStampaPLU"));
+    EXPECT_EQ(attivazioniDialogo, 1);
+    EXPECT_EQ(attivoDopoDialogo, 1);
+    EXPECT_EQ(chiamate.size(), 1u);
+    EXPECT_EQ(foglioStampa, 1);
+    EXPECT_TRUE(!f || f->scaricata());
+    ASSERT_TRUE(sotto);
+    EXPECT_EQ(sotto->attivazioni, 2);   // when it opened, and when the sheet went
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
+}
+
 // No usable printer: FoglioStampa gives -1 and -1 and StampaFCPB returns
 // without a dialog. The sheet, full-screen and without border, closes at once
 // instead of waiting for an activation that never comes.
@@ -423,19 +473,23 @@ TEST_F(FinestreFogli, SenzaStampanteSiChiudeSubito)
     EXPECT_TRUE(!g || g->scaricata());
 }
 
-// An activation of a sheet that was printed (and is still loaded) unloads it
-// and calls nothing.
+// An activation that reaches a sheet already printed (before it has gone)
+// unloads it and calls nothing.
 TEST_F(FinestreFogli, LAttivazioneDopoLaStampaChiude)
 {
-    QPointer<FormStampaFoglio> f;
-    impostaChiamate(287, 200, [&](QWidget *o) { f = qobject_cast<FormStampaFoglio *>(o); });
-    apri(QStringLiteral("FormStampaLU"));
-    ASSERT_TRUE(f);   // deleted later
+    auto *f = qobject_cast<FormStampaFoglio *>(CreaFinestra(QStringLiteral("FormStampaLU")));
+    ASSERT_NE(f, nullptr);
+    QPointer<FormStampaFoglio> g(f);
+    GestoreFinestre::istanza().mostra(f);
+    ASSERT_TRUE(g);
     EXPECT_TRUE(f->Stampato());
-    EXPECT_TRUE(f->scaricata());
+    EXPECT_FALSE(f->scaricata());
     f->Form_Activate();
+    EXPECT_TRUE(f->scaricata());
     EXPECT_EQ(chiamate.size(), 1u);
     EXPECT_EQ(foglioStampa, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!g || g->scaricata());
 }
 
 // The controls as the first activation leaves them at 1024 x 768, in pixels:
@@ -462,6 +516,8 @@ TEST_F(FinestreFogli, ControlliDelleFinestreA1024)
             auto *q = f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), int(i));
             ASSERT_NE(q, nullptr) << i;
             const QRect twips = f->disposizione()[i].quadrato;
+            // 1024 x 768 pixels are 15360 x 11520 twips.
+            EXPECT_EQ(twips, DisponiFoglio(d, 15360, 11520)[i].quadrato) << i;
             // Each edge within half a pixel of where the twips put it.
             EXPECT_LE(std::abs(q->x() * 15 - twips.x()), 8) << i;
             EXPECT_LE(std::abs(q->y() * 15 - twips.y()), 8) << i;
