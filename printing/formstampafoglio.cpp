@@ -196,9 +196,11 @@ void FormStampaFoglio::Disponi()
                 l->setGeometry(InPixel(QRect(sinistra, alto, larghezzaTesto, altezzaTesto)));
             } else {
                 l->setGeometry(InPixel(q));
+                // The letter starts below the outline at the top.
+                l->setContentsMargins(0, bordo, 0, 0);
                 // The installed look-alike of the designed font is wider: a
                 // letter that would cross the outline gets a smaller size.
-                const double spazio = l->width() - 2.0 * bordo;
+                const double spazio = l->width() - 4.0 * bordo;
                 const double larghezzaTesto = QFontMetricsF(f).horizontalAdvance(l->text());
                 if (larghezzaTesto > spazio && spazio > 0) {
                     f.setPixelSize(std::max(1, int(pixelCarattere * spazio / larghezzaTesto)));
