@@ -593,6 +593,55 @@ TEST_F(FinestreFogli, DopoUnRidimensionamento)
     }
 }
 
+// The sheet drawn as the print dialog captures it, at the pixels of an A4
+// landscape page at 150 dots per inch, whatever the size of the sheet on the
+// screen: each outline where the layout puts it at that size, white around
+// it and where a key does nothing.
+TEST_F(FinestreFogli, DisegnatoAllaMisuraStampata)
+{
+    const QSize misura(1754, 1240);
+    for (const QString &nome : NomiFogli()) {
+        SCOPED_TRACE(nome.toStdString());
+        auto f = senzaStampa(nome, QSize(1024, 768));
+        ASSERT_TRUE(f);
+        QImage immagine(misura, QImage::Format_RGB32);
+        ASSERT_TRUE(DisegnaFoglio(f.get(), immagine));
+        const auto d = DisponiFoglio(f->foglio(), misura.width() * 15, misura.height() * 15);
+        auto scuro = [&](double x, double y) { return qGray(immagine.pixel(int(x), int(y))) < 64; };
+        auto bianco = [&](double x, double y) { return immagine.pixel(int(x), int(y)) == qRgb(255, 255, 255); };
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const QRectF q(d[i].quadrato.x() / 15.0, d[i].quadrato.y() / 15.0, d[i].quadrato.width() / 15.0,
+                           d[i].quadrato.height() / 15.0);
+            const double mezzoY = q.center().y(), mezzoX = q.center().x();
+            // Just inside each edge of the square, and just outside it.
+            EXPECT_EQ(scuro(q.left() + 2, mezzoY), d[i].visibile) << "left of square " << i;
+            EXPECT_EQ(scuro(q.right() - 2, mezzoY), d[i].visibile) << "right of square " << i;
+            EXPECT_EQ(scuro(mezzoX, q.top() + 2), d[i].visibile) << "top of square " << i;
+            EXPECT_EQ(scuro(mezzoX, q.bottom() - 2), d[i].visibile) << "bottom of square " << i;
+            EXPECT_TRUE(bianco(q.left() - 3, mezzoY)) << "square " << i;
+            EXPECT_TRUE(bianco(q.right() + 3, mezzoY)) << "square " << i;
+            EXPECT_TRUE(bianco(mezzoX, q.top() - 3)) << "square " << i;
+            EXPECT_TRUE(bianco(mezzoX, q.bottom() + 3)) << "square " << i;
+            if (!d[i].visibile) {
+                EXPECT_TRUE(bianco(mezzoX, mezzoY)) << "square " << i;
+            }
+        }
+        // The sheet on the screen kept its own size and layout.
+        EXPECT_EQ(f->cliente()->size(), QSize(1024, 768));
+        EXPECT_EQ(f->disposizione()[0].quadrato, DisponiFoglio(f->foglio(), 15360, 11520)[0].quadrato);
+    }
+    // Anything else is not drawn.
+    QImage immagine(100, 100, QImage::Format_RGB32);
+    immagine.fill(Qt::red);
+    QWidget altro;
+    EXPECT_FALSE(DisegnaFoglio(&altro, immagine));
+    EXPECT_FALSE(DisegnaFoglio(nullptr, immagine));
+    EXPECT_EQ(immagine.pixel(50, 50), qRgb(255, 0, 0));
+    QImage vuota;
+    auto f = senzaStampa(QStringLiteral("FormStampaLU"), QSize(1024, 768));
+    EXPECT_FALSE(DisegnaFoglio(f.get(), vuota));
+}
+
 // ---------------------------------------------------------------- pictures to look at
 
 // With CONTARELLO_FOGLI_SCATTI set to a folder (and a real display), every
@@ -618,12 +667,9 @@ TEST_F(FinestreFogli, Scatti)
         auto *f = qobject_cast<FormStampaFoglio *>(CreaFinestra(nome));
         GestoreFinestre::istanza().mostra(f);
         QTest::qWait(200);
-        auto a4 = senzaStampa(nome, QSize(1754, 1240));
+        auto a4 = senzaStampa(nome, QSize(800, 600));
         QImage immagine(1754, 1240, QImage::Format_RGB32);
-        immagine.fill(Qt::white);
-        QPainter p(&immagine);
-        a4->render(&p);
-        p.end();
+        ASSERT_TRUE(DisegnaFoglio(a4.get(), immagine));
         immagine.save(cartella + "/" + nome + "_A4_150dpi.png");
     }
 }
