@@ -1,0 +1,160 @@
+#include "printing/sistema_stampa.h"
+
+#include "printing/calcoli_stampa.h"
+
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QPageLayout::Orientation OrientamentoQt(int o)
+{
+    return o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+class StampanteQt : public StampanteAperta {
+public:
+    explicit StampanteQt(const QPrinterInfo &info) : m_info(info), m_stampante(info, QPrinter::HighResolution) {}
+
+    QString nome() const override { return m_info.printerName(); }
+
+    bool unisci(ImpostazioniStampa &imp) override
+    {
+        applica(m_stampante, imp);
+        if (!m_stampante.isValid())
+            return false;
+        const QPageLayout l = m_stampante.pageLayout();
+        imp.pagina = l.pageSize();
+        imp.orientamento = l.orientation() == QPageLayout::Landscape ? 2 : 1;
+        return true;
+    }
+
+    bool pagina(const ImpostazioniStampa &imp, QSizeF &foglioMm, QMarginsF &marginiMm) override
+    {
+        applica(m_stampante, imp);
+        if (!m_stampante.isValid())
+            return false;
+        QPageLayout l = m_stampante.pageLayout();
+        l.setUnits(QPageLayout::Millimeter);
+        foglioMm = l.fullRect(QPageLayout::Millimeter).size();
+        marginiMm = l.minimumMargins();
+        return foglioMm.width() > 0 && foglioMm.height() > 0;
+    }
+
+    bool monocromatica() const override { return m_info.defaultColorMode() == QPrinter::GrayScale; }
+
+    bool mostraProprieta(QWidget *proprietario, ImpostazioniStampa &imp) override
+    {
+        applica(m_stampante, imp);
+        QPageSetupDialog dialogo(&m_stampante, proprietario);
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+        const QPageLayout l = m_stampante.pageLayout();
+        imp.pagina = l.pageSize();
+        imp.orientamento = l.orientation() == QPageLayout::Landscape ? 2 : 1;
+        return true;
+    }
+
+    EsitoStampa stampa(const ImpostazioniStampa &imp, const QString &documento, const QImage &immagine,
+                       const QRectF &rettangoloMm) override
+    {
+        // A stopped queue would keep the job and print it some day, unexpected.
+        const QPrinterInfo ora = QPrinterInfo::printerInfo(m_info.printerName());
+        if (ora.isNull())
+            return EsitoStampa::NonAvviato;
+        if (ora.state() == QPrinter::Error || ora.state() == QPrinter::Aborted)
+            return EsitoStampa::CodaFerma;
+
+        QPrinter p(ora, QPrinter::HighResolution);
+        applica(p, imp);
+        p.setColorMode(ora.defaultColorMode() == QPrinter::GrayScale ? QPrinter::GrayScale : QPrinter::Color);
+        p.setCopyCount(1);
+        p.setDocName(documento);
+        // The sheet's origin is its top left corner; the printable area lies
+        // inside the driver's minimum margins.
+        const QPageLayout l = p.pageLayout();
+        QMarginsF minimi = l.minimumMargins();
+        {
+            QPageLayout mm = l;
+            mm.setUnits(QPageLayout::Millimeter);
+            minimi = mm.minimumMargins();
+        }
+        p.setFullPage(true);
+        QPainter pittore;
+        if (!pittore.begin(&p))
+            return EsitoStampa::NonAvviato;
+        const double kx = p.resolution() / 25.4;
+        const double ky = kx;
+        const QRect destinazione(CalcoliStampa::ArrotondaPari(kx * (minimi.left() + rettangoloMm.x())),
+                                 CalcoliStampa::ArrotondaPari(ky * (minimi.top() + rettangoloMm.y())),
+                                 CalcoliStampa::ArrotondaPari(kx * rettangoloMm.width()),
+                                 CalcoliStampa::ArrotondaPari(ky * rettangoloMm.height()));
+        pittore.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        pittore.drawImage(destinazione, immagine);
+        if (p.printerState() == QPrinter::Error) {
+            // Nothing of a broken page reaches the queue.
+            p.abort();
+            pittore.end();
+            return EsitoStampa::Interrotto;
+        }
+        if (!pittore.end() || p.printerState() == QPrinter::Error)
+            return EsitoStampa::NonConsegnato;
+        return EsitoStampa::Stampato;
+    }
+
+private:
+    void applica(QPrinter &p, const ImpostazioniStampa &imp) const
+    {
+        if (imp.pagina.isValid()) {
+            // A paper the driver does not list becomes its default paper.
+            bool nota = false;
+            for (const QPageSize &s : m_info.supportedPageSizes())
+                if (s.isEquivalentTo(imp.pagina))
+                    nota = true;
+            p.setPageSize(nota ? imp.pagina : m_info.defaultPageSize());
+        }
+        if (imp.orientamento == 1 || imp.orientamento == 2)
+            p.setPageOrientation(OrientamentoQt(imp.orientamento));
+    }
+
+    QPrinterInfo m_info;
+    QPrinter m_stampante;
+};
+
+class SistemaQt : public SistemaStampa {
+public:
+    QStringList stampanti() const override { return QPrinterInfo::availablePrinterNames(); }
+    QString predefinita() const override { return QPrinterInfo::defaultPrinterName(); }
+    std::unique_ptr<StampanteAperta> apri(const QString &nome) override
+    {
+        // An unknown name would silently become a PDF writer in Qt.
+        if (nome.isEmpty())
+            return nullptr;
+        const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+        if (info.isNull() || info.printerName() != nome)
+            return nullptr;
+        auto s = std::make_unique<StampanteQt>(info);
+        return s;
+    }
+};
+
+SistemaStampa *&SistemaProva()
+{
+    static SistemaStampa *s = nullptr;
+    return s;
+}
+
+} // namespace
+
+SistemaStampa &SistemaStampaCorrente()
+{
+    if (SistemaProva())
+        return *SistemaProva();
+    static SistemaQt reale;
+    return reale;
+}
+
+void ImpostaSistemaStampaProva(SistemaStampa *sistema) { SistemaProva() = sistema; }
