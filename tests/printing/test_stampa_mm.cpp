@@ -1,0 +1,279 @@
+// Printing in millimetres through a real print queue: a private CUPS whose
+// default queue writes PDF files (scripts/cups-privato, started by
+// scripts/test). A window of squares laid out from its size is printed at a
+// chosen place and size on A3 and A4, portrait and landscape; the page is
+// rendered at 1 pixel per millimetre and every square must land within 1 mm
+// of where it belongs. Skipped without such a server.
+#include "platform/msgbox.h"
+#include "printing/cattura_finestra.h"
+#include "printing/frmavviastampa.h"
+#include "printing/motore_stampa.h"
+#include "printing/stampa_foglio.h"
+#include "tests/support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The squares, as parts of the window's width and height.
+constexpr QRectF kQuadrati[] = {
+    {0.05, 0.08, 0.10, 0.12},
+    {0.70, 0.10, 0.20, 0.15},
+    {0.30, 0.55, 0.12, 0.30},
+    {0.80, 0.80, 0.15, 0.12},
+};
+
+class FinestraQuadrati : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        for (const QRectF &q : kQuadrati)
+            p.fillRect(QRectF(q.x() * width(), q.y() * height(), q.width() * width(), q.height() * height()),
+                       Qt::black);
+    }
+};
+
+QString Esegui(const QString &programma, const QStringList &argomenti, bool *riuscito = nullptr)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (riuscito)
+        *riuscito = ok;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+class StampaSuCodaInMm : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        MotoreStampa::istanza().Azzera();
+        const QString server = qEnvironmentVariable("CUPS_SERVER");
+        uscita = qEnvironmentVariable("CONTARELLO_CUPS_PDF");
+        if (uscita.isEmpty() && server.endsWith(QLatin1String("/cups.sock")))
+            uscita = QFileInfo(server).absolutePath() + QStringLiteral("/pdf");
+        if (server.isEmpty() || uscita.isEmpty() || !QFileInfo(uscita).isDir())
+            GTEST_SKIP() << "no private print server (start one with scripts/cups-privato and set CUPS_SERVER)";
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm missing (poppler-utils)";
+        coda = QPrinterInfo::defaultPrinterName();
+        ASSERT_FALSE(coda.isEmpty()) << "the private server has no default queue";
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            messaggi << r.testo;
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        ImpostaOsservatoreDialogoProva({});
+        ImpostaGestoreMsgBox({});
+        MotoreStampa::istanza().Azzera();
+        StatoPulito::TearDown();
+    }
+
+    // The page of the PDF whose name holds `segno`, rendered at 1 pixel per
+    // millimetre, once the queue has written it.
+    QImage attendiPagina(const QString &segno)
+    {
+        const QDir cartella(uscita);
+        QString trovato;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const QFileInfo &f : cartella.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+                    if (!f.fileName().contains(segno) || f.size() == 0 ||
+                        f.lastModified().msecsTo(QDateTime::currentDateTime()) < 500)
+                        continue;
+                    trovato = f.absoluteFilePath();
+                    return true;
+                }
+                return false;
+            },
+            90000);
+        if (trovato.isEmpty()) {
+            ADD_FAILURE() << "no PDF named after " << segno.toStdString() << " came out in " << uscita.toStdString();
+            return {};
+        }
+        const QString base = dir.filePath(QStringLiteral("resa-") + segno);
+        bool ok = false;
+        const QString errori = Esegui(QStringLiteral("pdftoppm"),
+                                      {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), trovato, base},
+                                      &ok);
+        EXPECT_TRUE(ok) << errori.toStdString();
+        return QImage(base + QStringLiteral(".png"));
+    }
+
+    // The dark run through a row (or a column) between da and a, in
+    // millimetres: its ink, weighed pixel by pixel, gives its middle and its
+    // length, so the edges come out finer than a pixel even where the
+    // rendering at 1 pixel per millimetre blurs them.
+    static std::pair<double, double> Tratto(const QImage &img, bool orizzontale, int fisso, int da, int a)
+    {
+        double massa = 0, momento = 0;
+        for (int i = std::max(0, da); i < a; ++i) {
+            const int x = orizzontale ? i : fisso, y = orizzontale ? fisso : i;
+            if (x >= img.width() || y >= img.height())
+                break;
+            const double inchiostro = 1.0 - qGray(img.pixel(x, y)) / 255.0;
+            massa += inchiostro;
+            momento += inchiostro * (i + 0.5);
+        }
+        if (massa <= 0)
+            return {-1, -1};
+        const double centro = momento / massa;
+        return {centro - massa / 2, centro + massa / 2};
+    }
+
+    // Checks every square of a window printed at (x, y, w, h) mm from the
+    // page's top left corner (the queue's printable area starts there).
+    // spostamentoX: how far right of the page's millimetres its pixels stand
+    // (a page turned from portrait: its whole pixels against its length).
+    void verificaQuadrati(const QImage &pagina, double x, double y, double w, double h, const std::string &caso,
+                          double spostamentoX = 0)
+    {
+        ASSERT_FALSE(pagina.isNull()) << caso;
+        for (const QRectF &q : kQuadrati) {
+            const QRectF atteso(x + q.x() * w, y + q.y() * h, q.width() * w, q.height() * h);
+            const int cy = int(atteso.center().y()), cx = int(atteso.center().x());
+            auto [sx, dx] = Tratto(pagina, true, cy, int(atteso.left()) - 6, int(atteso.right()) + 6);
+            sx -= spostamentoX;
+            dx -= spostamentoX;
+            const auto [su, giu] = Tratto(pagina, false, cx, int(atteso.top()) - 6, int(atteso.bottom()) + 6);
+            EXPECT_NEAR(sx, atteso.left(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(dx, atteso.right(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(su, atteso.top(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(giu, atteso.bottom(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+        }
+    }
+
+    QString uscita, coda;
+    QStringList messaggi;
+    FinestraQuadrati finestra;
+};
+
+TEST_F(StampaSuCodaInMm, IQuadratiCadonoAlMillimetroSuA3EA4)
+{
+    struct Caso {
+        QPageSize::PageSizeId carta;
+        int orientamento;
+        int x, y;
+    };
+    const Caso casi[] = {
+        {QPageSize::A3, 2, 12, 9},
+        {QPageSize::A3, 1, 20, 15},
+        {QPageSize::A4, 2, 7, 11},
+        {QPageSize::A4, 1, 5, 25},
+    };
+    MotoreStampa &m = MotoreStampa::istanza();
+    finestra.resize(300, 200);
+    for (const Caso &c : casi) {
+        const std::string caso = std::string(c.carta == QPageSize::A3 ? "A3" : "A4") +
+                                 (c.orientamento == 2 ? " landscape" : " portrait");
+        m.ImpostazioniStampante.pagina = QPageSize(c.carta);
+        int l = 0, a = 0;
+        ASSERT_TRUE(FoglioStampa(l, a, c.orientamento)) << caso;
+        const QSizeF foglio = QPageSize(c.carta).size(QPageSize::Millimeter);
+        const QSizeF atteso = c.orientamento == 2 ? foglio.transposed() : foglio;
+        EXPECT_EQ(l, int(std::floor(atteso.width() + 1e-3))) << caso;
+        EXPECT_EQ(a, int(std::floor(atteso.height() + 1e-3))) << caso;
+        const int w = l - c.x - 13, h = a - c.y - 17;
+        ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(w, h))) << caso;
+        const QString segno = QStringLiteral("quadrati-%1-%2-%3")
+                                  .arg(c.carta == QPageSize::A3 ? 3 : 4)
+                                  .arg(c.orientamento)
+                                  .arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(m.StampaInMillimetri(c.x, c.y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
+        QImage pagina = attendiPagina(segno);
+        ASSERT_FALSE(pagina.isNull()) << caso;
+        // The queue turns a landscape job into a portrait page with the
+        // picture turned a quarter anticlockwise: turn it back.
+        double spostamento = 0;
+        if (c.orientamento == 2 && pagina.width() < pagina.height()) {
+            pagina = pagina.transformed(QTransform().rotate(90));
+            spostamento = pagina.width() - QPageSize(c.carta).sizePoints().height() * 25.4 / 72.0;
+        }
+        EXPECT_NEAR(pagina.width(), atteso.width(), 1.5) << caso;
+        EXPECT_NEAR(pagina.height(), atteso.height(), 1.5) << caso;
+        verificaQuadrati(pagina, c.x, c.y, w, h, caso, spostamento);
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
+{
+    finestra.resize(400, 300);
+    const QString segno = QStringLiteral("dialogo-%1").arg(QCoreApplication::applicationPid());
+    MotoreStampa::istanza().ImpostazioniStampante.pagina = QPageSize(QPageSize::A3);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2));
+    bool chiuso = false;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        d.txtPrX->setText(QStringLiteral("30"));
+        d.txtPrY->setText(QStringLiteral("20"));
+        d.txtPrW->setText(QStringLiteral("300"));
+        d.txtPrH->setText(QStringLiteral("212"));
+        d.cmdStampa->click();
+        chiuso = d.chiusa();
+        if (!chiuso)
+            d.cmdChiudi->click();
+    });
+    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
+    ASSERT_TRUE(chiuso) << messaggi.join('|').toStdString();
+    QImage pagina = attendiPagina(segno);
+    double spostamento = 0;
+    if (pagina.width() < pagina.height()) {
+        pagina = pagina.transformed(QTransform().rotate(90));
+        spostamento = pagina.width() - QPageSize(QPageSize::A3).sizePoints().height() * 25.4 / 72.0;
+    }
+    verificaQuadrati(pagina, 30, 20, 300, 212, "dialog", spostamento);
+}
+
+TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
+{
+    const QString ferma = QStringLiteral("contarello-ferma-mm-%1").arg(QCoreApplication::applicationPid());
+    auto amministra = [](const char *comando, const QStringList &argomenti) {
+        QString programma = QStandardPaths::findExecutable(QString::fromLatin1(comando));
+        if (programma.isEmpty())
+            programma = QStandardPaths::findExecutable(QString::fromLatin1(comando), {QStringLiteral("/usr/sbin")});
+        ASSERT_FALSE(programma.isEmpty()) << comando;
+        bool ok = false;
+        const QString out = Esegui(programma, argomenti, &ok);
+        EXPECT_TRUE(ok) << comando << ": " << out.toStdString();
+    };
+    amministra("lpadmin", {QStringLiteral("-p"), ferma, QStringLiteral("-E"), QStringLiteral("-v"),
+                           QStringLiteral("file:/dev/null")});
+    amministra("cupsdisable", {ferma});
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = ferma;
+    int l = 0, a = 0;
+    const bool foglio = FoglioStampa(l, a, 2);
+    finestra.resize(300, 200);
+    const bool catturata = CatturaOggetto(&finestra, QSizeF(100, 70));
+    const bool stampato = foglio && m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("ferma"));
+    amministra("lpadmin", {QStringLiteral("-x"), ferma});
+    ASSERT_TRUE(foglio) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(catturata);
+    EXPECT_FALSE(stampato);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("ferma"))) << messaggi[0].toStdString();
+    // The picture stays for another try.
+    EXPECT_FALSE(m.Immagine.isNull());
+    EXPECT_EQ(m.NomeStampante, ferma);
+}
+
+} // namespace
