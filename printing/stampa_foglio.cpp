@@ -90,12 +90,11 @@ bool StampaFCPB(QWidget *Oggetto, int X, int Y, int W, int H, int Orientamento, 
     int codice = 0;
     QPointer<QWidget> oggetto(Oggetto);
     if (!Oggetto) {
-        testo = QStringLiteral("L' oggetto da stampare") + A_CAPO + QStringLiteral("e' di tipo errato.");
+        testo = TestoStampa("OggettoErrato", QStringLiteral("L' oggetto da stampare\\ne' di tipo errato."));
         codice = 445;
     } else if (W <= 0 || H <= 0) {
-        testo = QStringLiteral("Parametri errati.") + A_CAPO + A_CAPO +
-                QStringLiteral("La larghezza e l' altezza di stampa") + A_CAPO +
-                QStringLiteral("richieste devono essere > 0.");
+        testo = TestoStampa("ParametriErrati", QStringLiteral("Parametri errati.\\n\\nLa larghezza e l' altezza di "
+                                                              "stampa\\nrichieste devono essere > 0."));
         codice = 5;
     }
 
@@ -115,8 +114,8 @@ bool StampaFCPB(QWidget *Oggetto, int X, int Y, int W, int H, int Orientamento, 
         // sheet, so a print up to that size comes out at full resolution.
         const double scala = std::max(1.0, 420.0 / std::max(W, H));
         if (!oggetto || !CatturaOggetto(oggetto, QSizeF(W * scala, H * scala))) {
-            testo = QStringLiteral("Si e' verificata una condizione") + A_CAPO +
-                    QStringLiteral("inaspettata elaborando l' immagine.");
+            testo = TestoStampa("CatturaFallita", QStringLiteral("Si e' verificata una condizione\\ninaspettata "
+                                                                 "elaborando l' immagine."));
             codice = 482;
         }
     }

@@ -2,6 +2,7 @@
 // proportional sizes, the warning while the picture leaves the page, the
 // settings that "Chiudi" gives back and those that carry over to the next
 // sheet, and every way a print can fail.
+#include "frame/stato.h"
 #include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/cattura_finestra.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -588,6 +590,50 @@ TEST_F(DialogoStampa, AnteprimaGrigiaPerUnaStampanteMonocromatica)
                                                               MotoreStampa::istanza().Immagine.height() / 5),
                   QColor(200, 30, 30));
     }));
+}
+
+TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
+{
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    struct Caso {
+        const char *lingua;
+        const char *stampa, *consiglio, *titoloFoglio, *messaggio, *titolo;
+    };
+    const Caso casi[] = {
+        {"Italiano", "&Stampa", "Sarà necessario poi fotocopiare il foglio stampato con ingrandimento da A4 ad A3",
+         " Dimensioni foglio: A3,  Orizzontale",
+         "Le dimensioni di stampa richieste\r\nsono superiori a quelle del foglio\r\ndella stampante "
+         "selezionata.\r\n\r\nProva a modificare le impostazioni.",
+         " Errore nelle dimensioni del foglio"},
+        {"English", "&Print", "You will then need to photocopy the printed sheet, enlarging it from A4 to A3",
+         " Sheet size: A3,  Landscape",
+         "The print size asked for\r\nis larger than the sheet\r\nof the selected printer.\r\n\r\nTry changing the "
+         "settings.",
+         " Error in the sheet size"},
+    };
+    for (const Caso &c : casi) {
+        LinguaCorrente = QString::fromLatin1(c.lingua);
+        messaggi.clear();
+        titoli.clear();
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            EXPECT_EQ(d.cmdStampa->text(), QString::fromUtf8(c.stampa));
+            EXPECT_EQ(d.Label2->text(), QString::fromUtf8(c.consiglio));
+            EXPECT_EQ(d.fraFoglio->title(), QString::fromUtf8(c.titoloFoglio));
+            d.Command1->click();
+            scrivi(d.txtPrX, QStringLiteral("-1"));
+            d.cmdStampa->click();
+        }));
+        ASSERT_EQ(messaggi.size(), 1) << c.lingua;
+        EXPECT_EQ(messaggi[0], QString::fromUtf8(c.messaggio)) << c.lingua;
+        EXPECT_EQ(titoli[0], QString::fromUtf8(c.titolo)) << c.lingua;
+    }
 }
 
 // ---------------------------------------------------------------- arithmetic
