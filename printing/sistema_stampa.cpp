@@ -93,6 +93,9 @@ public:
                                  CalcoliStampa::ArrotondaPari(kx * rettangoloMm.width()),
                                  CalcoliStampa::ArrotondaPari(ky * rettangoloMm.height()));
         pittore.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        // Without this Qt may store the picture as JPEG: grey specks round
+        // the lines and a tinted white.
+        pittore.setRenderHint(QPainter::LosslessImageRendering, true);
         pittore.drawImage(destinazione, immagine);
         if (p.printerState() == QPrinter::Error) {
             // Nothing of a broken page reaches the queue.

@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -633,6 +635,53 @@ TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
         ASSERT_EQ(messaggi.size(), 1) << c.lingua;
         EXPECT_EQ(messaggi[0], QString::fromUtf8(c.messaggio)) << c.lingua;
         EXPECT_EQ(titoli[0], QString::fromUtf8(c.titolo)) << c.lingua;
+    }
+}
+
+// Pictures of the dialog for a person to look at, taken only when
+// CONTARELLO_SCHERMATE_STAMPA names a folder (run under Xvfb with
+// QT_QPA_PLATFORM=xcb and a window manager to see the frames).
+TEST_F(DialogoStampa, Schermate)
+{
+    const QString cartella = qEnvironmentVariable("CONTARELLO_SCHERMATE_STAMPA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "set CONTARELLO_SCHERMATE_STAMPA to a folder to take the pictures";
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    StampanteFinta mono = A3ConMargini(QStringLiteral("Laser bianco e nero"));
+    mono.monocromatica = true;
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser A3 a colori")), mono};
+    sistema.nomePredefinita = sistema.elenco[0].nome;
+    SistemaFintoInUso uso(sistema);
+    finestra.setWindowFlags(Qt::FramelessWindowHint);
+    finestra.showFullScreen();
+    const QSize schermo = QGuiApplication::primaryScreen()->size();
+    auto scatta = [&](const QString &nome) {
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            cartella + QStringLiteral("/dialogo-%1x%2-%3.png").arg(schermo.width()).arg(schermo.height()).arg(nome));
+    };
+    for (const char *lingua : {"Italiano", "English"}) {
+        LinguaCorrente = QString::fromLatin1(lingua);
+        MotoreStampa::istanza().Azzera();
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            const QString l = QString::fromLatin1(lingua);
+            scatta(l + QStringLiteral("-chiuso"));
+            d.Command1->click();
+            scatta(l + QStringLiteral("-avanzate"));
+            d.A3[0]->click();
+            scrivi(d.txtPrX, QStringLiteral("30"));
+            scatta(l + QStringLiteral("-fuori"));
+            d.A3[1]->click();
+            scatta(l + QStringLiteral("-a4-fuori"));
+            d.cmdOrigine->click();
+            d.cboPrinterNames->setCurrentIndex(1);
+            emit d.cboPrinterNames->activated(1);
+            scatta(l + QStringLiteral("-grigio"));
+        }));
     }
 }
 
