@@ -3,6 +3,7 @@
 // settings that "Chiudi" gives back and those that carry over to the next
 // sheet, and every way a print can fail.
 #include "frame/stato.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/cattura_finestra.h"
@@ -774,6 +775,36 @@ TEST(CalcoliDialogoStampa, LaFinestraSiDisegnaAllaSuaNuovaMisura)
     EXPECT_EQ(img.pixelColor(305, 155), QColor(Qt::white));
     EXPECT_EQ(f.size(), QSize(100, 80));
     EXPECT_TRUE(f.isHidden());
+}
+
+TEST(CalcoliDialogoStampa, UnaFinestraDelProgrammaSiDisegnaFuoriSchermoESiRimetteAPosto)
+{
+    // A window of the program on the screen, with a control placed in twips:
+    // drawn at twice its size, the control is drawn where the resizer puts it
+    // at that size, and the window is given back as it was.
+    Form f(QStringLiteral("FormProva"), 3000, 1500);
+    auto *quadrato = f.colloca(new QLabel, QStringLiteral("Quadrato"), 300, 300, 600, 300);
+    quadrato->setAutoFillBackground(true);
+    QPalette p = quadrato->palette();
+    p.setColor(QPalette::Window, Qt::blue);
+    quadrato->setPalette(p);
+    f.impostaColoreSfondo(Qt::white);
+    f.registraLayout();
+    f.show();
+    QCoreApplication::processEvents();
+    const QRect prima = quadrato->geometry();
+    QWidget *cliente = f.cliente();
+    const QImage img = RendiFinestra(&f, QSize(400, 200));
+    ASSERT_EQ(img.size(), QSize(400, 200));
+    // Designed at 20, 20 and 40 x 20 pixels: at twice the size 40..120 x 40..80.
+    EXPECT_EQ(img.pixelColor(60, 60), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(118, 78), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(125, 60), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(60, 35), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(60, 85), QColor(Qt::white));
+    EXPECT_EQ(f.centralWidget(), cliente);
+    EXPECT_EQ(quadrato->geometry(), prima);
+    EXPECT_TRUE(cliente->isVisible());
 }
 
 } // namespace
