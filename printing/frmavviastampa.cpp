@@ -631,6 +631,17 @@ void frmAvviaStampa::closeEvent(QCloseEvent *e)
         cmdChiudi_Click();
 }
 
+void frmAvviaStampa::keyPressEvent(QKeyEvent *e)
+{
+    // Escape leaves the dialog as "Chiudi" does, like the close box.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        cmdChiudi_Click();
+        return;
+    }
+    Form::keyPressEvent(e);
+}
+
 void frmAvviaStampa::Form_Unload()
 {
     Timer1->stop();

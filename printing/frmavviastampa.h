@@ -161,6 +161,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo);

@@ -268,7 +268,7 @@ TEST_F(DialogoStampa, ChiudiRidaLeImpostazioniEAncheLaCrocetta)
     };
     SistemaFintoInUso uso(sistema);
     MotoreStampa &m = MotoreStampa::istanza();
-    for (const bool crocetta : {false, true}) {
+    for (const int modo : {0, 1, 2}) {
         ImpostazioniStampa prima;
         EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
             prima = d.ImpostazioniSalvate;
@@ -278,17 +278,22 @@ TEST_F(DialogoStampa, ChiudiRidaLeImpostazioniEAncheLaCrocetta)
             EXPECT_EQ(m.AltezzaFoglio, 287);
             EXPECT_TRUE(d.fraFoglio->title().contains(QStringLiteral("A4"))) << d.fraFoglio->title().toStdString();
             EXPECT_TRUE(d.fraFoglio->title().contains(QStringLiteral("Verticale")));
-            if (crocetta)
-                d.close();
-            else
+            // "Chiudi", the close box, and Escape.
+            if (modo == 0) {
                 d.cmdChiudi->click();
+            } else if (modo == 1) {
+                d.close();
+            } else {
+                d.txtPrW->setFocus();
+                QTest::keyClick(d.txtPrW, Qt::Key_Escape);
+            }
             EXPECT_TRUE(d.chiusa());
         }));
-        EXPECT_EQ(m.ImpostazioniStampante, prima) << "crocetta " << crocetta;
+        EXPECT_EQ(m.ImpostazioniStampante, prima) << "way " << modo;
         EXPECT_TRUE(m.ImpostazioniStampante.pagina.isEquivalentTo(QPageSize(QPageSize::A3)));
     }
     EXPECT_TRUE(sistema.lavori.isEmpty());
-    EXPECT_EQ(sistema.dialoghiProprieta, 2);
+    EXPECT_EQ(sistema.dialoghiProprieta, 3);
 }
 
 TEST_F(DialogoStampa, StampanteEImpostazioniPassanoAlFoglioDopo)

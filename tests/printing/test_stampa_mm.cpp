@@ -15,7 +15,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrinter>
+#include <QTimer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -274,6 +280,43 @@ TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
     // The picture stays for another try.
     EXPECT_FALSE(m.Immagine.isNull());
     EXPECT_EQ(m.NomeStampante, ferma);
+}
+
+TEST_F(StampaSuCodaInMm, IlDialogoDelDriverCambiaLaCartaSoloConOk)
+{
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A4);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 1));
+    for (const bool ok : {false, true}) {
+        // The driver's page dialog: A3 landscape chosen, then OK or Cancel.
+        QTimer::singleShot(0, [ok] {
+            auto *dialogo = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            // Its own widgets, as a user would set them.
+            auto *carta = dialogo->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            auto *orizzontale = dialogo->findChild<QRadioButton *>(QStringLiteral("landscape"));
+            ASSERT_NE(carta, nullptr);
+            ASSERT_NE(orizzontale, nullptr);
+            for (int i = 0; i < carta->count(); ++i)
+                if (carta->itemText(i).startsWith(QLatin1String("A3")))
+                    carta->setCurrentIndex(i);
+            orizzontale->click();
+            if (ok)
+                dialogo->accept();
+            else
+                dialogo->reject();
+        });
+        m.MostraProprietaStampante(nullptr);
+        ASSERT_TRUE(m.LeggiDimensioniFoglio(l, a, m.ImpostazioniStampante.orientamento)) << ok;
+        if (ok) {
+            EXPECT_EQ(l, 420);
+            EXPECT_EQ(a, 297);
+        } else {
+            EXPECT_EQ(l, 210);
+            EXPECT_EQ(a, 297);
+        }
+    }
 }
 
 } // namespace
