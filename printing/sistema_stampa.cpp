@@ -37,10 +37,8 @@ public:
         applica(m_stampante, imp);
         if (!m_stampante.isValid())
             return false;
-        QPageLayout l = m_stampante.pageLayout();
-        l.setUnits(QPageLayout::Millimeter);
-        foglioMm = l.fullRect(QPageLayout::Millimeter).size();
-        marginiMm = l.minimumMargins();
+        foglioMm = m_stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        marginiMm = MarginiMinimi(m_stampante);
         return foglioMm.width() > 0 && foglioMm.height() > 0;
     }
 
@@ -75,13 +73,8 @@ public:
         p.setDocName(documento);
         // The sheet's origin is its top left corner; the printable area lies
         // inside the driver's minimum margins.
-        const QPageLayout l = p.pageLayout();
-        QMarginsF minimi = l.minimumMargins();
-        {
-            QPageLayout mm = l;
-            mm.setUnits(QPageLayout::Millimeter);
-            minimi = mm.minimumMargins();
-        }
+        applica(p, imp);
+        const QMarginsF minimi = MarginiMinimi(p);
         p.setFullPage(true);
         QPainter pittore;
         if (!pittore.begin(&p))
@@ -109,6 +102,23 @@ public:
     }
 
 private:
+    // The driver's minimum margins in mm on the page as it is turned. The
+    // driver gives them for the upright sheet (Qt 6.4 leaves them so on a
+    // landscape page): they are read upright and turned with the page, whose
+    // left edge is the upright sheet's bottom edge.
+    static QMarginsF MarginiMinimi(QPrinter &p)
+    {
+        const QPageLayout::Orientation orientamento = p.pageLayout().orientation();
+        p.setPageOrientation(QPageLayout::Portrait);
+        QPageLayout l = p.pageLayout();
+        l.setUnits(QPageLayout::Millimeter);
+        const QMarginsF m = l.minimumMargins();
+        p.setPageOrientation(orientamento);
+        if (orientamento != QPageLayout::Landscape)
+            return m;
+        return QMarginsF(m.bottom(), m.left(), m.top(), m.right());
+    }
+
     void applica(QPrinter &p, const ImpostazioniStampa &imp) const
     {
         if (imp.pagina.isValid()) {

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QApplication>
@@ -166,6 +167,58 @@ protected:
         }
     }
 
+    // Prints the window of squares on the paper and orientation given, at
+    // (x, y) mm from the top left corner of the printable area, nearly as
+    // large as the area, through the printer in use (the default queue when
+    // none), and checks the page. margini: the driver's minimum margins as
+    // the page is turned.
+    void provaQuadrati(QPageSize::PageSizeId carta, int orientamento, int x, int y, QMarginsF margini = {})
+    {
+        MotoreStampa &m = MotoreStampa::istanza();
+        finestra.resize(300, 200);
+        const std::string caso = std::string(carta == QPageSize::A3 ? "A3" : "A4") +
+                                 (orientamento == 2 ? " landscape" : " portrait");
+        m.ImpostazioniStampante.pagina = QPageSize(carta);
+        int l = 0, a = 0;
+        ASSERT_TRUE(FoglioStampa(l, a, orientamento)) << caso;
+        const QSizeF foglio = QPageSize(carta).size(QPageSize::Millimeter);
+        const QSizeF atteso = orientamento == 2 ? foglio.transposed() : foglio;
+        EXPECT_EQ(l, int(std::floor(atteso.width() - margini.left() - margini.right() + 1e-2))) << caso;
+        EXPECT_EQ(a, int(std::floor(atteso.height() - margini.top() - margini.bottom() + 1e-2))) << caso;
+        const int w = l - x - 13, h = a - y - 17;
+        ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(w, h))) << caso;
+        const QString segno = QStringLiteral("quadrati-%1-%2-%3-%4")
+                                  .arg(carta == QPageSize::A3 ? 3 : 4)
+                                  .arg(orientamento)
+                                  .arg(int(margini.left()))
+                                  .arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(m.StampaInMillimetri(x, y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
+        QImage pagina = attendiPagina(segno);
+        ASSERT_FALSE(pagina.isNull()) << caso;
+        // The queue turns a landscape job into a portrait page with the
+        // picture turned a quarter anticlockwise: turn it back.
+        double spostamento = 0;
+        if (orientamento == 2 && pagina.width() < pagina.height()) {
+            pagina = pagina.transformed(QTransform().rotate(90));
+            spostamento = pagina.width() - QPageSize(carta).sizePoints().height() * 25.4 / 72.0;
+        }
+        EXPECT_NEAR(pagina.width(), atteso.width(), 1.5) << caso;
+        EXPECT_NEAR(pagina.height(), atteso.height(), 1.5) << caso;
+        verificaQuadrati(pagina, margini.left() + x, margini.top() + y, w, h, caso, spostamento);
+    }
+
+    // Runs a CUPS administration command against the private server.
+    static void amministra(const char *comando, const QStringList &argomenti)
+    {
+        QString programma = QStandardPaths::findExecutable(QString::fromLatin1(comando));
+        if (programma.isEmpty())
+            programma = QStandardPaths::findExecutable(QString::fromLatin1(comando), {QStringLiteral("/usr/sbin")});
+        ASSERT_FALSE(programma.isEmpty()) << comando;
+        bool ok = false;
+        const QString out = Esegui(programma, argomenti, &ok);
+        EXPECT_TRUE(ok) << comando << ": " << out.toStdString();
+    }
+
     QString uscita, coda;
     QStringList messaggi;
     FinestraQuadrati finestra;
@@ -173,49 +226,33 @@ protected:
 
 TEST_F(StampaSuCodaInMm, IQuadratiCadonoAlMillimetroSuA3EA4)
 {
-    struct Caso {
-        QPageSize::PageSizeId carta;
-        int orientamento;
-        int x, y;
-    };
-    const Caso casi[] = {
-        {QPageSize::A3, 2, 12, 9},
-        {QPageSize::A3, 1, 20, 15},
-        {QPageSize::A4, 2, 7, 11},
-        {QPageSize::A4, 1, 5, 25},
-    };
-    MotoreStampa &m = MotoreStampa::istanza();
-    finestra.resize(300, 200);
-    for (const Caso &c : casi) {
-        const std::string caso = std::string(c.carta == QPageSize::A3 ? "A3" : "A4") +
-                                 (c.orientamento == 2 ? " landscape" : " portrait");
-        m.ImpostazioniStampante.pagina = QPageSize(c.carta);
-        int l = 0, a = 0;
-        ASSERT_TRUE(FoglioStampa(l, a, c.orientamento)) << caso;
-        const QSizeF foglio = QPageSize(c.carta).size(QPageSize::Millimeter);
-        const QSizeF atteso = c.orientamento == 2 ? foglio.transposed() : foglio;
-        EXPECT_EQ(l, int(std::floor(atteso.width() + 1e-3))) << caso;
-        EXPECT_EQ(a, int(std::floor(atteso.height() + 1e-3))) << caso;
-        const int w = l - c.x - 13, h = a - c.y - 17;
-        ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(w, h))) << caso;
-        const QString segno = QStringLiteral("quadrati-%1-%2-%3")
-                                  .arg(c.carta == QPageSize::A3 ? 3 : 4)
-                                  .arg(c.orientamento)
-                                  .arg(QCoreApplication::applicationPid());
-        ASSERT_TRUE(m.StampaInMillimetri(c.x, c.y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
-        QImage pagina = attendiPagina(segno);
-        ASSERT_FALSE(pagina.isNull()) << caso;
-        // The queue turns a landscape job into a portrait page with the
-        // picture turned a quarter anticlockwise: turn it back.
-        double spostamento = 0;
-        if (c.orientamento == 2 && pagina.width() < pagina.height()) {
-            pagina = pagina.transformed(QTransform().rotate(90));
-            spostamento = pagina.width() - QPageSize(c.carta).sizePoints().height() * 25.4 / 72.0;
-        }
-        EXPECT_NEAR(pagina.width(), atteso.width(), 1.5) << caso;
-        EXPECT_NEAR(pagina.height(), atteso.height(), 1.5) << caso;
-        verificaQuadrati(pagina, c.x, c.y, w, h, caso, spostamento);
-    }
+    provaQuadrati(QPageSize::A3, 2, 12, 9);
+    provaQuadrati(QPageSize::A3, 1, 20, 15);
+    provaQuadrati(QPageSize::A4, 2, 7, 11);
+    provaQuadrati(QPageSize::A4, 1, 5, 25);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+TEST_F(StampaSuCodaInMm, SuUnaCodaConMarginiIQuadratiStannoNellAreaStampabile)
+{
+    // The PDF queue's driver with margins on A3 and A4: 10 mm left, 10 mm
+    // top, 5 mm right and 15 mm bottom of the upright sheet.
+    QFile ppd(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+    ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
+    QByteArray testo = ppd.readAll();
+    testo.replace("*ImageableArea A3/A3: \"0 0 842 1191\"", "*ImageableArea A3/A3: \"28.35 42.52 827.83 1162.65\"");
+    testo.replace("*ImageableArea A4/A4: \"0 0 595 842\"", "*ImageableArea A4/A4: \"28.35 42.52 580.83 813.65\"");
+    const QString percorso = scriviFile(QStringLiteral("margini.ppd"), testo);
+    const QString conMargini = QStringLiteral("contarello-margini-%1").arg(QCoreApplication::applicationPid());
+    // The same back end as the default queue: its PDF files land in the same folder.
+    const QString dispositivo = QStringLiteral("cups-pdf:/") + coda;
+    amministra("lpadmin", {QStringLiteral("-p"), conMargini, QStringLiteral("-E"), QStringLiteral("-v"), dispositivo,
+                           QStringLiteral("-P"), percorso});
+    MotoreStampa::istanza().NomeStampante = conMargini;
+    provaQuadrati(QPageSize::A4, 1, 3, 4, QMarginsF(10, 10, 5, 15));
+    provaQuadrati(QPageSize::A4, 2, 3, 4, QMarginsF(15, 10, 10, 5));
+    provaQuadrati(QPageSize::A3, 2, 6, 2, QMarginsF(15, 10, 10, 5));
+    amministra("lpadmin", {QStringLiteral("-x"), conMargini});
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
 }
 
@@ -252,15 +289,6 @@ TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
 TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
 {
     const QString ferma = QStringLiteral("contarello-ferma-mm-%1").arg(QCoreApplication::applicationPid());
-    auto amministra = [](const char *comando, const QStringList &argomenti) {
-        QString programma = QStandardPaths::findExecutable(QString::fromLatin1(comando));
-        if (programma.isEmpty())
-            programma = QStandardPaths::findExecutable(QString::fromLatin1(comando), {QStringLiteral("/usr/sbin")});
-        ASSERT_FALSE(programma.isEmpty()) << comando;
-        bool ok = false;
-        const QString out = Esegui(programma, argomenti, &ok);
-        EXPECT_TRUE(ok) << comando << ": " << out.toStdString();
-    };
     amministra("lpadmin", {QStringLiteral("-p"), ferma, QStringLiteral("-E"), QStringLiteral("-v"),
                            QStringLiteral("file:/dev/null")});
     amministra("cupsdisable", {ferma});
@@ -280,6 +308,30 @@ TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
     // The picture stays for another try.
     EXPECT_FALSE(m.Immagine.isNull());
     EXPECT_EQ(m.NomeStampante, ferma);
+}
+
+TEST_F(StampaSuCodaInMm, UnaLaserConMarginiInBiancoENero)
+{
+    // A queue of a black-and-white laser driver whose page has margins.
+    const QString laser = QStringLiteral("contarello-laser-%1").arg(QCoreApplication::applicationPid());
+    amministra("lpadmin", {QStringLiteral("-p"), laser, QStringLiteral("-E"), QStringLiteral("-v"),
+                           QStringLiteral("file:/dev/null"), QStringLiteral("-m"),
+                           QStringLiteral("drv:///sample.drv/generpcl.ppd")});
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = laser;
+    m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A4);
+    int lv = 0, av = 0, lo = 0, ao = 0;
+    const bool verticale = FoglioStampa(lv, av, 1);
+    const bool orizzontale = FoglioStampa(lo, ao, 2);
+    const int colore = m.ColoreStampante;
+    amministra("lpadmin", {QStringLiteral("-x"), laser});
+    ASSERT_TRUE(verticale && orizzontale) << messaggi.join('|').toStdString();
+    // Less than the whole sheet, and the same printable area turned.
+    EXPECT_LT(lv, 210);
+    EXPECT_LT(av, 297);
+    EXPECT_EQ(lo, av);
+    EXPECT_EQ(ao, lv);
+    EXPECT_EQ(colore, 1);
 }
 
 TEST_F(StampaSuCodaInMm, IlDialogoDelDriverCambiaLaCartaSoloConOk)
