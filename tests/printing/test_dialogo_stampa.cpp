@@ -782,6 +782,28 @@ TEST(CalcoliDialogoStampa, LaFinestraSiDisegnaAllaSuaNuovaMisura)
     EXPECT_TRUE(f.isHidden());
 }
 
+TEST(CalcoliDialogoStampa, UnDisegnoDatoPrendeIlPostoDellaFinestra)
+{
+    FinestraProva f;
+    f.resize(100, 80);
+    QSize chiesta;
+    ImpostaDisegnoPerStampa([&](const QWidget *w, QImage &img) {
+        chiesta = img.size();
+        if (w != &f)
+            return false;
+        img.fill(Qt::green);
+        return true;
+    });
+    const QImage img = RendiFinestra(&f, QSize(300, 200));
+    FinestraProva altra;
+    const QImage img2 = RendiFinestra(&altra, QSize(300, 200));
+    ImpostaDisegnoPerStampa({});
+    EXPECT_EQ(chiesta, QSize(300, 200));
+    EXPECT_EQ(img.pixelColor(150, 100), QColor(Qt::green));
+    // A window the drawing does not know is drawn the usual way.
+    EXPECT_EQ(img2.pixelColor(60, 40), QColor(200, 30, 30));
+}
+
 TEST(CalcoliDialogoStampa, UnaFinestraDelProgrammaSiDisegnaFuoriSchermoESiRimetteAPosto)
 {
     // A window of the program on the screen, with a control placed in twips:
