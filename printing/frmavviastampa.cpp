@@ -1,6 +1,7 @@
 #include "printing/frmavviastampa.h"
 
 #include "frame/lingua.h"
+#include "platform/didascalie.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/motore_stampa.h"
 
@@ -56,8 +57,9 @@ QFont Verdana(double punti, bool grassetto = false) { return Carattere(QStringLi
 
 QLabel *Etichetta(const QString &testo, const QFont &f)
 {
-    auto *l = new QLabel(testo);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = new QLabel;
+    // Shown as a label shows a caption: without its "&" marks.
+    ImpostaDidascalia(l, testo);
     l->setFont(f);
     return l;
 }
