@@ -543,37 +543,40 @@ void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, 
     campo = ValoreBloccato(b, minimo, massimo);
 }
 
-void frmAvviaStampa::dopoLarghezza()
+void frmAvviaStampa::proporziona(QLineEdit *altra, int valore)
 {
-    if (chkProporzioni->isChecked()) {
-        scriviCasella(txtPrH, AltezzaProporzionale(Proporzione, LarghezzaStampa));
-        if (!lasciaCorrereEventi())
-            return;
-    }
+    scriviCasella(altra, valore);
+    if (lasciaCorrereEventi())
+        anteprimaConMisure();
+}
+
+void frmAvviaStampa::anteprimaConMisure()
+{
     if (LarghezzaStampa > 1 && AltezzaStampa > 1)
         AggiornaAnteprima();
+}
+
+void frmAvviaStampa::dopoLarghezza()
+{
+    if (chkProporzioni->isChecked())
+        proporziona(txtPrH, AltezzaProporzionale(Proporzione, LarghezzaStampa));
+    else
+        anteprimaConMisure();
 }
 
 void frmAvviaStampa::dopoAltezza()
 {
-    if (chkProporzioni->isChecked()) {
-        scriviCasella(txtPrW, LarghezzaProporzionale(Proporzione, AltezzaStampa));
-        if (!lasciaCorrereEventi())
-            return;
-    }
-    if (LarghezzaStampa > 1 && AltezzaStampa > 1)
-        AggiornaAnteprima();
+    if (chkProporzioni->isChecked())
+        proporziona(txtPrW, LarghezzaProporzionale(Proporzione, AltezzaStampa));
+    else
+        anteprimaConMisure();
 }
 
 void frmAvviaStampa::chkProporzioni_Click()
 {
-    if (!chkProporzioni->isChecked())
-        return;
-    scriviCasella(txtPrH, AltezzaProporzionale(Proporzione, LarghezzaStampa));
-    if (!lasciaCorrereEventi())
-        return;
-    if (LarghezzaStampa > 1 && AltezzaStampa > 1)
-        AggiornaAnteprima();
+    // Unticking changes nothing; ticking fits the height to the width.
+    if (chkProporzioni->isChecked())
+        proporziona(txtPrH, AltezzaProporzionale(Proporzione, LarghezzaStampa));
 }
 
 void frmAvviaStampa::cmdStampa_Click()

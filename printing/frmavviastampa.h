@@ -165,6 +165,10 @@ protected:
 
 private:
     void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo);
+    // The other size in proportion, then the preview when both sizes are
+    // above 1 mm.
+    void proporziona(QLineEdit *altra, int valore);
+    void anteprimaConMisure();
     void dopoLarghezza();
     void dopoAltezza();
     void nessunFoglio();
