@@ -137,6 +137,7 @@ QImage RendiFinestra(QWidget *finestra, QSize pixel)
 
 bool CatturaOggetto(QWidget *finestra, QSizeF dimensioneMm)
 {
+    PuntatoreAttesa attesa;
     QImage img = RendiFinestra(finestra, DimensioneCattura(dimensioneMm.width(), dimensioneMm.height()));
     if (img.isNull())
         return false;

@@ -14,24 +14,6 @@ namespace {
 const QString kSezione = QStringLiteral("frmAvviaStampa");
 const QString A_CAPO = QStringLiteral("\r\n");
 
-// The hourglass while a job is made, back to the default pointer however the
-// print ends.
-class PuntatoreAttesa {
-public:
-    PuntatoreAttesa()
-    {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~PuntatoreAttesa()
-    {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-            QApplication::restoreOverrideCursor();
-    }
-    PuntatoreAttesa(const PuntatoreAttesa &) = delete;
-    PuntatoreAttesa &operator=(const PuntatoreAttesa &) = delete;
-};
-
 // Whole millimetres of a printable length: a hair under a whole number (from
 // a conversion of points) still counts as that number.
 int MmInteri(double mm) { return mm > 0 ? int(std::floor(mm + 1e-3)) : 0; }
@@ -47,6 +29,18 @@ QString CodaErroreStampa(int codice)
            ConSegno(codice) + A_CAPO + DescrizioneErrore(codice);
 }
 } // namespace
+
+PuntatoreAttesa::PuntatoreAttesa()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+PuntatoreAttesa::~PuntatoreAttesa()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::restoreOverrideCursor();
+}
 
 QString TestoStampa(const char *chiave, const QString &italiano)
 {
@@ -227,7 +221,6 @@ QString MotoreStampa::NomeCarta() const
 bool MotoreStampa::StampaInMillimetri(int X, int Y, int W, int H, const QString &NomeDocumento,
                                       QWidget *proprietario, const QImage &immagine)
 {
-    PuntatoreAttesa attesa;
     const QString titoloErrore = TestoStampa("Titolo.ErroreStampa", QStringLiteral(" Si è verificato un errore nella stampa"));
 
     // The printer in use, opened afresh when the dialog shows another one.
@@ -261,8 +254,12 @@ bool MotoreStampa::StampaInMillimetri(int X, int Y, int W, int H, const QString 
         return false;
     }
 
-    const EsitoStampa esito =
-        m_stampante->stampa(ImpostazioniStampante, NomeDocumento, daStampare, QRectF(X, Y, W, H));
+    EsitoStampa esito;
+    {
+        // The hourglass while the job is made (not over a message).
+        PuntatoreAttesa attesa;
+        esito = m_stampante->stampa(ImpostazioniStampante, NomeDocumento, daStampare, QRectF(X, Y, W, H));
+    }
     QString causa;
     switch (esito) {
     case EsitoStampa::Stampato:

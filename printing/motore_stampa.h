@@ -82,6 +82,16 @@ private:
     std::unique_ptr<StampanteAperta> m_stampante;
 };
 
+// The hourglass while the sheet is drawn or a job is made, back to the
+// default pointer however it ends.
+class PuntatoreAttesa {
+public:
+    PuntatoreAttesa();
+    ~PuntatoreAttesa();
+    PuntatoreAttesa(const PuntatoreAttesa &) = delete;
+    PuntatoreAttesa &operator=(const PuntatoreAttesa &) = delete;
+};
+
 // Shows a critical box of the print dialog.
 void MessaggioStampa(QWidget *proprietario, const QString &testo, const QString &titolo);
 // The message of a printer whose printable size cannot be read.
