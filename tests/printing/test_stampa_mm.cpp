@@ -314,9 +314,16 @@ TEST_F(StampaSuCodaInMm, UnaLaserConMarginiInBiancoENero)
 {
     // A queue of a black-and-white laser driver whose page has margins.
     const QString laser = QStringLiteral("contarello-laser-%1").arg(QCoreApplication::applicationPid());
-    amministra("lpadmin", {QStringLiteral("-p"), laser, QStringLiteral("-E"), QStringLiteral("-v"),
-                           QStringLiteral("file:/dev/null"), QStringLiteral("-m"),
-                           QStringLiteral("drv:///sample.drv/generpcl.ppd")});
+    QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    if (lpadmin.isEmpty())
+        lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
+    bool fatta = false;
+    Esegui(lpadmin,
+           {QStringLiteral("-p"), laser, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:/dev/null"),
+            QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generpcl.ppd")},
+           &fatta);
+    if (!fatta)
+        GTEST_SKIP() << "the print server has no sample PCL driver";
     MotoreStampa &m = MotoreStampa::istanza();
     m.NomeStampante = laser;
     m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A4);
