@@ -1,0 +1,837 @@
+// The print dialog on a printer system of the test's own: presets, the
+// proportional sizes, the warning while the picture leaves the page, the
+// settings that "Chiudi" gives back and those that carry over to the next
+// sheet, and every way a print can fail.
+#include "frame/stato.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printing/calcoli_stampa.h"
+#include "printing/cattura_finestra.h"
+#include "printing/frmavviastampa.h"
+#include "printing/motore_stampa.h"
+#include "printing/stampa_foglio.h"
+#include "tests/printing/test_dialogo_stampa_finto.h"
+#include "tests/support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace CalcoliStampa;
+
+namespace {
+
+// A window laid out from its size: a black square in each corner region.
+class FinestraProva : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.fillRect(QRectF(width() * 0.1, height() * 0.1, width() * 0.2, height() * 0.2), QColor(200, 30, 30));
+    }
+};
+
+StampanteFinta A3ConMargini(const QString &nome)
+{
+    // A3 landscape less 5 mm all round: 410 x 287 mm printable.
+    StampanteFinta s;
+    s.nome = nome;
+    s.cartaPredefinita = QPageSize(QPageSize::A3);
+    s.margini = QMarginsF(5, 5, 5, 5);
+    return s;
+}
+
+StampanteFinta SenzaMargini(const QString &nome, QPageSize::PageSizeId carta)
+{
+    StampanteFinta s;
+    s.nome = nome;
+    s.cartaPredefinita = QPageSize(carta);
+    return s;
+}
+
+class DialogoStampa : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        MotoreStampa::istanza().Azzera();
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            messaggi << r.testo;
+            titoli << r.titolo;
+            return QMessageBox::Ok;
+        });
+        finestra.resize(320, 240);
+    }
+    void TearDown() override
+    {
+        ImpostaOsservatoreDialogoProva({});
+        ImpostaGestoreMsgBox({});
+        MotoreStampa::istanza().Azzera();
+        StatoPulito::TearDown();
+    }
+
+    // A sheet's first activation: the page, then the dialog; `azione` runs
+    // on the dialog once it is shown and should close it.
+    bool apriFoglio(const std::function<void(frmAvviaStampa &)> &azione, int *l = nullptr, int *a = nullptr)
+    {
+        int larghezza = 0, altezza = 0;
+        FoglioStampa(larghezza, altezza, 2);
+        if (l)
+            *l = larghezza;
+        if (a)
+            *a = altezza;
+        mostrato = false;
+        ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+            mostrato = true;
+            azione(d);
+            // Whatever the test did, the dialog never stays open.
+            if (!d.chiusa())
+                d.cmdChiudi_Click();
+        });
+        return StampaFCPB(&finestra, 0, 0, larghezza, altezza, 0, QStringLiteral("Foglio di prova"));
+    }
+
+    static void scrivi(QLineEdit *casella, const QString &testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+    }
+
+    SistemaFinto sistema;
+    FinestraProva finestra;
+    QStringList messaggi, titoli;
+    bool mostrato = false;
+};
+
+TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), SenzaMargini(QStringLiteral("Pdf"), QPageSize::A3)};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+
+    struct Caso {
+        const char *azione;
+        int x, y, w, h;
+        bool fuori;
+        bool consiglioA4;
+    };
+    std::vector<std::pair<std::string, std::array<int, 4>>> visti;
+    int l = 0, a = 0;
+    EXPECT_TRUE(apriFoglio(
+        [&](frmAvviaStampa &d) {
+            auto stato = [&](const char *nome) {
+                visti.push_back({nome, {d.MargineSinistroStampa, d.MargineSuperioreStampa, d.LarghezzaStampa,
+                                        d.AltezzaStampa}});
+                return d.fuoriFoglio();
+            };
+            // Preset: 0, 0, 400, 280 on a page of 410 x 287: it fits.
+            EXPECT_EQ(d.txtPrX->text(), QStringLiteral("0"));
+            EXPECT_EQ(d.txtPrW->text(), QStringLiteral("400"));
+            EXPECT_EQ(d.txtPrH->text(), QStringLiteral("280"));
+            EXPECT_FALSE(stato("preset"));
+            EXPECT_TRUE(d.lblFuoriFoglio->isHidden());
+            EXPECT_FLOAT_EQ(d.Proporzione, 410.0f / 287.0f);
+
+            const Caso casi[] = {
+                // A3 keeps 420:297 and fits 410 x 287: 405 x 287 (never the full 420 x 297 here).
+                {"A3", 0, 0, 405, 287, false, false},
+                {"A4", 0, 0, 289, 204, false, true},
+                // Typing a width of 301 gives 211 (210.7), a height of 200 gives 286 (285.71).
+                {"W301", 0, 0, 301, 211, false, true},
+                {"H200", 0, 0, 286, 200, false, true},
+                // The spin of the width: one step up, the height follows.
+                {"updW", 0, 0, 287, 201, false, true},
+                // Without proportions the other side stays.
+                {"noprop W350", 0, 0, 350, 201, false, true},
+                // Ticking proportions again fits the height to the width.
+                {"prop", 0, 0, 350, 245, false, true},
+                // Margins that push the picture off the page.
+                {"X100", 100, 0, 350, 245, true, true},
+                {"Reimposta", 0, 0, 350, 245, false, true},
+                {"X-5", -5, 0, 350, 245, true, true},
+                {"A3 again", -5, 0, 405, 287, true, false},
+            };
+            for (const Caso &c : casi) {
+                const std::string nome = c.azione;
+                if (nome == "A3" || nome == "A3 again") {
+                    d.A3[0]->click();
+                } else if (nome == "A4") {
+                    d.A3[1]->click();
+                } else if (nome == "W301") {
+                    d.Command1->click();
+                    scrivi(d.txtPrW, QStringLiteral("301"));
+                } else if (nome == "H200") {
+                    scrivi(d.txtPrH, QStringLiteral("200"));
+                } else if (nome == "updW") {
+                    d.updPrW->su()->click();
+                } else if (nome == "noprop W350") {
+                    d.chkProporzioni->click();
+                    scrivi(d.txtPrW, QStringLiteral("350"));
+                } else if (nome == "prop") {
+                    d.chkProporzioni->click();
+                } else if (nome == "X100") {
+                    scrivi(d.txtPrX, QStringLiteral("100"));
+                } else if (nome == "Reimposta") {
+                    d.cmdOrigine->click();
+                } else if (nome == "X-5") {
+                    scrivi(d.txtPrX, QStringLiteral("-5"));
+                }
+                const bool fuori = stato(c.azione);
+                const auto &v = visti.back().second;
+                EXPECT_EQ(v, (std::array<int, 4>{c.x, c.y, c.w, c.h})) << c.azione;
+                EXPECT_EQ(d.txtPrW->text().toInt(), c.w) << c.azione;
+                EXPECT_EQ(d.txtPrH->text().toInt(), c.h) << c.azione;
+                EXPECT_EQ(fuori, c.fuori) << c.azione;
+                EXPECT_EQ(!d.lblFuoriFoglio->isHidden(), c.fuori) << c.azione;
+                EXPECT_EQ(d.Timer1->isActive(), c.fuori) << c.azione;
+                EXPECT_EQ(!d.Label2->isHidden(), c.consiglioA4) << c.azione;
+            }
+        },
+        &l, &a));
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(l, 410);
+    EXPECT_EQ(a, 287);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(DialogoStampa, SuUnFoglioSenzaMarginiIlPresetA3eIntero)
+{
+    sistema.elenco = {SenzaMargini(QStringLiteral("Pdf"), QPageSize::A3)};
+    sistema.nomePredefinita = QStringLiteral("Pdf");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        d.A3[0]->click();
+        EXPECT_EQ(d.LarghezzaStampa, 420);
+        EXPECT_EQ(d.AltezzaStampa, 297);
+        EXPECT_FALSE(d.fuoriFoglio());
+        // Ending exactly on the edge fits; one millimetre more does not.
+        d.Command1->click();
+        scrivi(d.txtPrX, QStringLiteral("1"));
+        EXPECT_TRUE(d.fuoriFoglio());
+    }));
+}
+
+TEST_F(DialogoStampa, IlLampeggioCorreSoloFuoriDalFoglio)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        EXPECT_FALSE(d.Timer1->isActive());
+        EXPECT_EQ(d.Timer1->interval(), 500);
+        d.Command1->click();
+        scrivi(d.txtPrY, QStringLiteral("10"));   // 10 + 280 > 287
+        ASSERT_TRUE(d.Timer1->isActive());
+        ASSERT_FALSE(d.lblFuoriFoglio->isHidden());
+        // Each tick swaps red and white.
+        QStringList colori;
+        for (int i = 0; i < 4; ++i) {
+            colori << (d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")) ? QStringLiteral("rosso")
+                                                                                          : QStringLiteral("bianco"));
+            d.Timer1_Timer();
+        }
+        EXPECT_EQ(colori, QStringList({QStringLiteral("rosso"), QStringLiteral("bianco"), QStringLiteral("rosso"),
+                                       QStringLiteral("bianco")}));
+        scrivi(d.txtPrY, QStringLiteral("7"));    // 7 + 280 = 287: on the edge, inside
+        EXPECT_FALSE(d.Timer1->isActive());
+        EXPECT_TRUE(d.lblFuoriFoglio->isHidden());
+        // The spin control crosses the edge again.
+        d.updPrY->su()->click();
+        EXPECT_TRUE(d.Timer1->isActive());
+        EXPECT_FALSE(d.lblFuoriFoglio->isHidden());
+        // The warning starts red every time it comes back.
+        EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")));
+    }));
+}
+
+TEST_F(DialogoStampa, ChiudiRidaLeImpostazioniEAncheLaCrocetta)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    sistema.proprieta = [](ImpostazioniStampa &imp) {
+        imp.pagina = QPageSize(QPageSize::A4);
+        imp.orientamento = 1;
+        return true;
+    };
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    for (const int modo : {0, 1, 2}) {
+        ImpostazioniStampa prima;
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            prima = d.ImpostazioniSalvate;
+            d.cmdProprieta->click();
+            EXPECT_TRUE(m.ImpostazioniStampante.pagina.isEquivalentTo(QPageSize(QPageSize::A4)));
+            EXPECT_EQ(m.LarghezzaFoglio, 200);   // A4 portrait less the margins
+            EXPECT_EQ(m.AltezzaFoglio, 287);
+            EXPECT_TRUE(d.fraFoglio->title().contains(QStringLiteral("A4"))) << d.fraFoglio->title().toStdString();
+            EXPECT_TRUE(d.fraFoglio->title().contains(QStringLiteral("Verticale")));
+            // "Chiudi", the close box, and Escape.
+            if (modo == 0) {
+                d.cmdChiudi->click();
+            } else if (modo == 1) {
+                d.close();
+            } else {
+                d.txtPrW->setFocus();
+                QTest::keyClick(d.txtPrW, Qt::Key_Escape);
+            }
+            EXPECT_TRUE(d.chiusa());
+        }));
+        EXPECT_EQ(m.ImpostazioniStampante, prima) << "way " << modo;
+        EXPECT_TRUE(m.ImpostazioniStampante.pagina.isEquivalentTo(QPageSize(QPageSize::A3)));
+    }
+    EXPECT_TRUE(sistema.lavori.isEmpty());
+    EXPECT_EQ(sistema.dialoghiProprieta, 3);
+}
+
+TEST_F(DialogoStampa, StampanteEImpostazioniPassanoAlFoglioDopo)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), SenzaMargini(QStringLiteral("Grande"), QPageSize::A4)};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    sistema.proprieta = [](ImpostazioniStampa &imp) {
+        imp.pagina = QPageSize(QPageSize::A3);
+        return true;
+    };
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        EXPECT_EQ(d.cboPrinterNames->currentText(), QStringLiteral("Laser"));
+        d.cboPrinterNames->setCurrentIndex(1);
+        emit d.cboPrinterNames->activated(1);
+        // Its paper is A4; its driver's dialog turns it to A3, landscape by the sheet.
+        d.cmdProprieta->click();
+        EXPECT_EQ(m.LarghezzaFoglio, 420);
+        EXPECT_EQ(m.AltezzaFoglio, 297);
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].stampante, QStringLiteral("Grande"));
+    EXPECT_EQ(sistema.lavori[0].documento, QStringLiteral("Foglio di prova"));
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 400, 280));
+    EXPECT_EQ(m.NomeStampante, QStringLiteral("Grande"));
+    EXPECT_TRUE(m.Immagine.isNull());   // released with the dialog
+
+    // The next sheet of the run: the same printer, the same paper.
+    int l = 0, a = 0;
+    EXPECT_TRUE(apriFoglio(
+        [&](frmAvviaStampa &d) {
+            EXPECT_EQ(d.cboPrinterNames->currentText(), QStringLiteral("Grande"));
+            EXPECT_TRUE(m.ImpostazioniStampante.pagina.isEquivalentTo(QPageSize(QPageSize::A3)));
+            EXPECT_EQ(m.ImpostazioniStampante.orientamento, 2);
+            d.cmdStampa->click();
+        },
+        &l, &a));
+    EXPECT_EQ(l, 420);
+    EXPECT_EQ(a, 297);
+    ASSERT_EQ(sistema.lavori.size(), 2);
+    EXPECT_EQ(sistema.lavori[1].stampante, QStringLiteral("Grande"));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(DialogoStampa, SenzaStampantiUnSoloMessaggioENessunDialogo)
+{
+    SistemaFintoInUso uso(sistema);
+    int l = 0, a = 0;
+    EXPECT_FALSE(apriFoglio([](frmAvviaStampa &) {}, &l, &a));
+    EXPECT_FALSE(mostrato);
+    EXPECT_EQ(l, -1);
+    EXPECT_EQ(a, -1);
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggi[0], QStringLiteral("Stampante di default non specificata."));
+    EXPECT_TRUE(MotoreStampa::istanza().NomeStampante.isEmpty());
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+}
+
+TEST_F(DialogoStampa, LaStampanteInUsoSparitaLasciaIlPostoAllaPredefinita)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), SenzaMargini(QStringLiteral("Altra"), QPageSize::A3)};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa::istanza().NomeStampante = QStringLiteral("Altra");
+    sistema.trova(QStringLiteral("Altra"))->apribile = false;
+    int l = 0, a = 0;
+    EXPECT_TRUE(apriFoglio([](frmAvviaStampa &d) { EXPECT_TRUE(d.cmdStampa->isEnabled()); }, &l, &a));
+    EXPECT_EQ(MotoreStampa::istanza().NomeStampante, QStringLiteral("Laser"));
+    EXPECT_EQ(l, 410);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Non posso accedere alla stampante richiesta.")));
+}
+
+TEST_F(DialogoStampa, StampanteInutilizzabileNellElenco)
+{
+    StampanteFinta chiusa = SenzaMargini(QStringLiteral("Chiusa"), QPageSize::A3);
+    chiusa.apribile = false;
+    StampanteFinta zero = SenzaMargini(QStringLiteral("Zero"), QPageSize::A3);
+    zero.paginaLeggibile = false;
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), chiusa, zero};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        for (int i : {1, 2}) {
+            messaggi.clear();
+            d.cboPrinterNames->setCurrentIndex(i);
+            emit d.cboPrinterNames->activated(i);
+            ASSERT_EQ(messaggi.size(), 1) << i;
+            EXPECT_TRUE(messaggi[0].contains(i == 1 ? QStringLiteral("Non posso accedere")
+                                                    : QStringLiteral("dimensioni del foglio")))
+                << messaggi[0].toStdString();
+            EXPECT_FALSE(d.cmdStampa->isEnabled()) << i;
+            EXPECT_TRUE(d.PictureAnteprima->isHidden()) << i;
+            EXPECT_TRUE(d.lblFuoriFoglio->isHidden()) << i;
+            EXPECT_FALSE(d.Timer1->isActive()) << i;
+            // The preset still works on a page of no size, without dividing by it.
+            d.A3[1]->click();
+            d.Command1->click();
+            scrivi(d.txtPrW, QStringLiteral("150"));
+            EXPECT_EQ(m.NomeStampante, QStringLiteral("Laser"));
+            // Printing cannot start from here.
+            d.cmdStampa_Click();
+            EXPECT_TRUE(sistema.lavori.isEmpty());
+            EXPECT_FALSE(d.chiusa());
+        }
+        // A usable printer again: the page, the preview and "Stampa" come back.
+        d.cboPrinterNames->setCurrentIndex(0);
+        emit d.cboPrinterNames->activated(0);
+        EXPECT_TRUE(d.cmdStampa->isEnabled());
+        EXPECT_FALSE(d.PictureAnteprima->isHidden());
+    }));
+    EXPECT_EQ(m.NomeStampante, QStringLiteral("Laser"));
+    EXPECT_TRUE(sistema.lavori.isEmpty());
+}
+
+TEST_F(DialogoStampa, UnaStampaFallitaTieneLImmagineEDiceIlPerche)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    struct Caso {
+        EsitoStampa esito;
+        const char *testo;
+    };
+    const Caso casi[] = {
+        {EsitoStampa::CodaFerma, "ferma"},
+        {EsitoStampa::NonAvviato, "non è potuto cominciare"},
+        {EsitoStampa::Interrotto, "annullato"},
+        {EsitoStampa::NonConsegnato, "non è stato consegnato"},
+    };
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        const QImage anteprima = d.PictureAnteprima->immagine();
+        for (const Caso &c : casi) {
+            messaggi.clear();
+            sistema.trova(QStringLiteral("Laser"))->esito = c.esito;
+            d.cmdStampa->click();
+            EXPECT_FALSE(d.chiusa()) << c.testo;
+            ASSERT_EQ(messaggi.size(), 1) << c.testo;
+            EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.testo))) << messaggi[0].toStdString();
+            EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Codice di errore =  482"))) << messaggi[0].toStdString();
+            EXPECT_EQ(titoli[0], QStringLiteral(" Si è verificato un errore nella stampa"));
+            EXPECT_FALSE(m.Immagine.isNull()) << c.testo;
+            EXPECT_TRUE(d.lblStampaInCorso->isHidden());
+            EXPECT_TRUE(d.cmdStampa->isEnabled());
+            // The preview still shows the sheet.
+            d.AggiornaAnteprima();
+            EXPECT_EQ(d.PictureAnteprima->immagine(), anteprima) << c.testo;
+        }
+        // The printer works again: the same picture prints.
+        sistema.trova(QStringLiteral("Laser"))->esito = EsitoStampa::Stampato;
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+}
+
+TEST_F(DialogoStampa, MarginiFuoriDalFoglioRifiutatiConIlMessaggioDelleDimensioni)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    const std::array<int, 4> casi[] = {{-5, 0, 400, 280}, {0, -1, 400, 280}, {11, 0, 400, 280}, {0, 8, 400, 280},
+                                       {-2000, -2000, 2000, 2000}};
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        for (const auto &c : casi) {
+            messaggi.clear();
+            d.chkProporzioni->setChecked(false);
+            scrivi(d.txtPrX, QString::number(c[0]));
+            scrivi(d.txtPrY, QString::number(c[1]));
+            scrivi(d.txtPrW, QString::number(c[2]));
+            scrivi(d.txtPrH, QString::number(c[3]));
+            EXPECT_TRUE(d.fuoriFoglio());
+            d.cmdStampa->click();
+            ASSERT_EQ(messaggi.size(), 1);
+            EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Le dimensioni di stampa richieste")));
+            EXPECT_EQ(titoli.last(), QStringLiteral(" Errore nelle dimensioni del foglio"));
+            EXPECT_FALSE(d.chiusa());
+        }
+        // Exactly on the edge prints.
+        scrivi(d.txtPrW, QStringLiteral("400"));
+        scrivi(d.txtPrH, QStringLiteral("280"));
+        scrivi(d.txtPrX, QStringLiteral("10"));
+        scrivi(d.txtPrY, QStringLiteral("7"));
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(10, 7, 400, 280));
+}
+
+TEST_F(DialogoStampa, IncollareEDigitarePassanoPerLoStessoFiltro)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        struct Caso {
+            CasellaMm *casella;
+            const char *incollato;
+            const char *atteso;
+            int campo;
+        };
+        const Caso casi[] = {
+            {d.txtPrW, "99999999999999999999999999999999", "2000", 2000},
+            {d.txtPrW, "12ab3", "123", 123},
+            {d.txtPrW, "-50", "50", 50},
+            {d.txtPrH, "0", "1", 1},
+            {d.txtPrX, "-99999999999999999999", "-2000", -2000},
+            {d.txtPrX, "1-2", "12", 12},
+            {d.txtPrX, "--7", "-7", -7},
+            {d.txtPrY, "abc", "", 0},
+        };
+        for (const Caso &c : casi) {
+            c.casella->setFocus();
+            c.casella->selectAll();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.incollato));
+            c.casella->paste();
+            EXPECT_EQ(c.casella->text(), QString::fromUtf8(c.atteso)) << c.incollato;
+            const int campo = c.casella == d.txtPrW   ? d.LarghezzaStampa
+                              : c.casella == d.txtPrH ? d.AltezzaStampa
+                              : c.casella == d.txtPrX ? d.MargineSinistroStampa
+                                                      : d.MargineSuperioreStampa;
+            EXPECT_EQ(campo, c.campo) << c.incollato;
+        }
+        // Typing: letters and a second minus sign never get in.
+        scrivi(d.txtPrX, QStringLiteral("-1a-2"));
+        EXPECT_EQ(d.txtPrX->text(), QStringLiteral("-12"));
+        scrivi(d.txtPrW, QStringLiteral("-3x4"));
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("34"));
+    }));
+}
+
+TEST_F(DialogoStampa, UnSoloDialogoAllaVolta)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    bool secondo = true;
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        EXPECT_EQ(DialogoStampaAperto(), &d);
+        secondo = StampaFCPB(&finestra, 0, 0, 410, 287, 0, QString());
+    }));
+    EXPECT_FALSE(secondo);
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+}
+
+TEST_F(DialogoStampa, ParametriErratiEOrientamentoErrato)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    int l = 0, a = 0;
+    EXPECT_FALSE(FoglioStampa(l, a, 3));
+    EXPECT_EQ(l, -1);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral("Orientamento errato"));
+    messaggi.clear();
+    EXPECT_FALSE(StampaFCPB(&finestra, 0, 0, 0, 287, 0, QString()));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Parametri errati.\r\n\r\nLa larghezza e l' altezza di stampa")));
+    EXPECT_EQ(titoli.last(), QStringLiteral(" Errore nella stampa del documento."));
+    messaggi.clear();
+    EXPECT_FALSE(StampaFCPB(nullptr, 0, 0, 410, 287, 0, QString()));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("L' oggetto da stampare\r\ne' di tipo errato.")));
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+}
+
+TEST_F(DialogoStampa, AnteprimaGrigiaPerUnaStampanteMonocromatica)
+{
+    StampanteFinta mono = A3ConMargini(QStringLiteral("Mono"));
+    mono.monocromatica = true;
+    sistema.elenco = {A3ConMargini(QStringLiteral("Colori")), mono};
+    sistema.nomePredefinita = QStringLiteral("Colori");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        auto rosso = [&] {
+            // The red square of the test window, somewhere in the preview.
+            const QImage &img = d.PictureAnteprima->immagine();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.red() > 150 && c.green() < 90)
+                        return true;
+                }
+            return false;
+        };
+        EXPECT_TRUE(rosso());
+        d.cboPrinterNames->setCurrentIndex(1);
+        emit d.cboPrinterNames->activated(1);
+        EXPECT_EQ(MotoreStampa::istanza().ColoreStampante, 1);
+        EXPECT_FALSE(rosso());
+        // The picture to print keeps its colours.
+        EXPECT_EQ(MotoreStampa::istanza().Immagine.pixelColor(MotoreStampa::istanza().Immagine.width() / 5,
+                                                              MotoreStampa::istanza().Immagine.height() / 5),
+                  QColor(200, 30, 30));
+    }));
+}
+
+TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
+{
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    struct Caso {
+        const char *lingua;
+        const char *stampa, *consiglio, *titoloFoglio, *messaggio, *titolo;
+    };
+    const Caso casi[] = {
+        {"Italiano", "&Stampa", "Sarà necessario poi fotocopiare il foglio stampato con ingrandimento da A4 ad A3",
+         " Dimensioni foglio: A3,  Orizzontale",
+         "Le dimensioni di stampa richieste\r\nsono superiori a quelle del foglio\r\ndella stampante "
+         "selezionata.\r\n\r\nProva a modificare le impostazioni.",
+         " Errore nelle dimensioni del foglio"},
+        {"English", "&Print", "You will then need to photocopy the printed sheet, enlarging it from A4 to A3",
+         " Sheet size: A3,  Landscape",
+         "The print size asked for\r\nis larger than the sheet\r\nof the selected printer.\r\n\r\nTry changing the "
+         "settings.",
+         " Error in the sheet size"},
+    };
+    for (const Caso &c : casi) {
+        LinguaCorrente = QString::fromLatin1(c.lingua);
+        messaggi.clear();
+        titoli.clear();
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            EXPECT_EQ(d.cmdStampa->text(), QString::fromUtf8(c.stampa));
+            EXPECT_EQ(d.Label2->text(), QString::fromUtf8(c.consiglio));
+            EXPECT_EQ(d.fraFoglio->title(), QString::fromUtf8(c.titoloFoglio));
+            d.Command1->click();
+            scrivi(d.txtPrX, QStringLiteral("-1"));
+            d.cmdStampa->click();
+        }));
+        ASSERT_EQ(messaggi.size(), 1) << c.lingua;
+        EXPECT_EQ(messaggi[0], QString::fromUtf8(c.messaggio)) << c.lingua;
+        EXPECT_EQ(titoli[0], QString::fromUtf8(c.titolo)) << c.lingua;
+    }
+}
+
+// Pictures of the dialog for a person to look at, taken only when
+// CONTARELLO_SCHERMATE_STAMPA names a folder (run under Xvfb with
+// QT_QPA_PLATFORM=xcb and a window manager to see the frames).
+TEST_F(DialogoStampa, Schermate)
+{
+    const QString cartella = qEnvironmentVariable("CONTARELLO_SCHERMATE_STAMPA");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "set CONTARELLO_SCHERMATE_STAMPA to a folder to take the pictures";
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    StampanteFinta mono = A3ConMargini(QStringLiteral("Laser bianco e nero"));
+    mono.monocromatica = true;
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser A3 a colori")), mono};
+    sistema.nomePredefinita = sistema.elenco[0].nome;
+    SistemaFintoInUso uso(sistema);
+    finestra.setWindowFlags(Qt::FramelessWindowHint);
+    finestra.showFullScreen();
+    const QSize schermo = QGuiApplication::primaryScreen()->size();
+    auto scatta = [&](const QString &nome) {
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            cartella + QStringLiteral("/dialogo-%1x%2-%3.png").arg(schermo.width()).arg(schermo.height()).arg(nome));
+    };
+    for (const char *lingua : {"Italiano", "English"}) {
+        LinguaCorrente = QString::fromLatin1(lingua);
+        MotoreStampa::istanza().Azzera();
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            const QString l = QString::fromLatin1(lingua);
+            scatta(l + QStringLiteral("-chiuso"));
+            d.Command1->click();
+            scatta(l + QStringLiteral("-avanzate"));
+            d.A3[0]->click();
+            scrivi(d.txtPrX, QStringLiteral("30"));
+            scatta(l + QStringLiteral("-fuori"));
+            d.A3[1]->click();
+            scatta(l + QStringLiteral("-a4-fuori"));
+            d.cmdOrigine->click();
+            d.cboPrinterNames->setCurrentIndex(1);
+            emit d.cboPrinterNames->activated(1);
+            scatta(l + QStringLiteral("-grigio"));
+        }));
+    }
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+TEST(CalcoliDialogoStampa, FiltroDeiTasti)
+{
+    struct Caso {
+        int codice;
+        bool segno;
+        int cursore;
+        const char *testo;
+        bool tutto;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {'5', false, 0, "", false, '5'},  {8, false, 2, "12", false, 8},   {'a', true, 0, "", false, 0},
+        {'-', false, 0, "", false, 0},    {'-', true, 0, "12", false, '-'}, {'-', true, 1, "12", false, 0},
+        {'-', true, 0, "-12", false, 0},  {'-', true, 0, "-12", true, '-'}, {'.', true, 0, "", false, 0},
+        {'+', true, 0, "", false, 0},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(FiltraTastoIntero(c.codice, c.segno, c.cursore, QString::fromLatin1(c.testo), c.tutto), c.atteso)
+            << char(c.codice) << " " << c.testo;
+}
+
+TEST(CalcoliDialogoStampa, NumeriArrotondamentiEDisegno)
+{
+    EXPECT_EQ(ArrotondaPari(2.5), 2);
+    EXPECT_EQ(ArrotondaPari(3.5), 4);
+    EXPECT_EQ(ArrotondaPari(-2.5), -2);
+    EXPECT_EQ(ArrotondaPari(210.7), 211);
+    EXPECT_EQ(ArrotondaPari(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(ValoreNumerico(QStringLiteral("12abc")), 12);
+    EXPECT_EQ(ValoreNumerico(QStringLiteral("abc")), 0);
+    EXPECT_EQ(ValoreNumerico(QString(500, QLatin1Char('9'))), 1000000000000LL);
+    EXPECT_EQ(ValoreBloccato(QStringLiteral("-99999999999999999"), -2000, 2000), -2000);
+    EXPECT_EQ(AltezzaProporzionale(410.0f / 287.0f, 301), 211);
+    EXPECT_EQ(LarghezzaProporzionale(410.0f / 287.0f, 200), 286);
+    // The drawn sheet: the longer side, the other in proportion; a square
+    // page has both sides; no page, nothing.
+    EXPECT_EQ(DisegnoFoglio(217, 410, 287), QSize(217, 152));
+    EXPECT_EQ(DisegnoFoglio(217, 287, 410), QSize(152, 217));
+    EXPECT_EQ(DisegnoFoglio(217, 300, 300), QSize(217, 217));
+    EXPECT_TRUE(DisegnoFoglio(217, 0, 300).isEmpty());
+    EXPECT_TRUE(RettangoloAnteprima(217, 152, 0, 0, 0, 0, 400, 280).isNull());
+    EXPECT_EQ(RettangoloAnteprima(410, 287, 410, 287, 10, 7, 400, 280), QRect(10, 7, 400, 280));
+    EXPECT_TRUE(FuoriFoglio(0, 0, 400, 280, 0, 0));
+    EXPECT_FALSE(FuoriFoglio(0, 0, 400, 280, 400, 280));
+    EXPECT_TRUE(FuoriFoglio(0, 0, 401, 280, 400, 280));
+    EXPECT_TRUE(FuoriFoglio(2000, 0, 2000, 1, std::numeric_limits<int>::max(), 10) == false);
+    // Presets fit the room, ratio kept.
+    EXPECT_EQ(AdattaPreset(QSize(420, 297), 420, 297), QSize(420, 297));
+    EXPECT_EQ(AdattaPreset(QSize(420, 297), 410, 287), QSize(405, 287));
+    EXPECT_EQ(AdattaPreset(QSize(289, 204), 287, 200), QSize(283, 200));
+    EXPECT_TRUE(AdattaPreset(QSize(420, 297), 0, 287).isEmpty());
+    EXPECT_EQ(MmInPixel(12.0, 10), 120);
+}
+
+TEST(CalcoliDialogoStampa, GrigiENomiDelleCarte)
+{
+    QImage img(2, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(13, 11, 10));
+    img.setPixel(1, 0, qRgb(2, 2, 1));
+    ConvertiInGrigi(img);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(11, 11, 11));
+    EXPECT_EQ(img.pixel(1, 0), qRgb(2, 2, 2));
+    EXPECT_EQ(MotoreStampa::TrovaNomeFormatoCarta(9), QStringLiteral("A4"));
+    EXPECT_EQ(MotoreStampa::TrovaNomeFormatoCarta(8), QStringLiteral("A3"));
+    EXPECT_EQ(MotoreStampa::TrovaNomeFormatoCarta(256), QStringLiteral("User"));
+    EXPECT_EQ(MotoreStampa::TrovaNomeFormatoCarta(48), QStringLiteral("Unknown"));
+    EXPECT_EQ(MotoreStampa::TrovaNomeFormatoCarta(68), QStringLiteral("A3 Extra Transverse"));
+    EXPECT_EQ(QPageSize(QPageSize::A3).windowsId(), 8);
+    // The picture for an A3 print: 300 dpi.
+    EXPECT_EQ(DimensioneCattura(420, 297), QSize(4961, 3508));
+    // Huge prints stay within the pixel budget.
+    const QSize grande = DimensioneCattura(2000, 2000);
+    EXPECT_LE(qint64(grande.width()) * grande.height(), PixelMassimi);
+}
+
+TEST(CalcoliDialogoStampa, LaFinestraSiDisegnaAllaSuaNuovaMisura)
+{
+    FinestraProva f;
+    f.resize(100, 80);
+    const QImage img = RendiFinestra(&f, QSize(1000, 500));
+    ASSERT_EQ(img.size(), QSize(1000, 500));
+    // The square follows the size: 10 % to 30 % across and down.
+    EXPECT_EQ(img.pixelColor(200, 100), QColor(200, 30, 30));
+    EXPECT_EQ(img.pixelColor(95, 45), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(305, 155), QColor(Qt::white));
+    EXPECT_EQ(f.size(), QSize(100, 80));
+    EXPECT_TRUE(f.isHidden());
+}
+
+TEST(CalcoliDialogoStampa, UnDisegnoDatoPrendeIlPostoDellaFinestra)
+{
+    FinestraProva f;
+    f.resize(100, 80);
+    QSize chiesta;
+    ImpostaDisegnoPerStampa([&](const QWidget *w, QImage &img) {
+        chiesta = img.size();
+        if (w != &f)
+            return false;
+        img.fill(Qt::green);
+        return true;
+    });
+    const QImage img = RendiFinestra(&f, QSize(300, 200));
+    FinestraProva altra;
+    const QImage img2 = RendiFinestra(&altra, QSize(300, 200));
+    ImpostaDisegnoPerStampa({});
+    EXPECT_EQ(chiesta, QSize(300, 200));
+    EXPECT_EQ(img.pixelColor(150, 100), QColor(Qt::green));
+    // A window the drawing does not know is drawn the usual way.
+    EXPECT_EQ(img2.pixelColor(60, 40), QColor(200, 30, 30));
+}
+
+TEST(CalcoliDialogoStampa, UnaFinestraDelProgrammaSiDisegnaFuoriSchermoESiRimetteAPosto)
+{
+    // A window of the program on the screen, with a control placed in twips:
+    // drawn at twice its size, the control is drawn where the resizer puts it
+    // at that size, and the window is given back as it was.
+    Form f(QStringLiteral("FormProva"), 3000, 1500);
+    auto *quadrato = f.colloca(new QLabel, QStringLiteral("Quadrato"), 300, 300, 600, 300);
+    quadrato->setAutoFillBackground(true);
+    QPalette p = quadrato->palette();
+    p.setColor(QPalette::Window, Qt::blue);
+    quadrato->setPalette(p);
+    f.impostaColoreSfondo(Qt::white);
+    f.registraLayout();
+    f.show();
+    QCoreApplication::processEvents();
+    const QRect prima = quadrato->geometry();
+    QWidget *cliente = f.cliente();
+    const QImage img = RendiFinestra(&f, QSize(400, 200));
+    ASSERT_EQ(img.size(), QSize(400, 200));
+    // Designed at 20, 20 and 40 x 20 pixels: at twice the size 40..120 x 40..80.
+    EXPECT_EQ(img.pixelColor(60, 60), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(118, 78), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(125, 60), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(60, 35), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(60, 85), QColor(Qt::white));
+    EXPECT_EQ(f.centralWidget(), cliente);
+    EXPECT_EQ(quadrato->geometry(), prima);
+    EXPECT_TRUE(cliente->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// Printing in millimetres through a real print queue: a private CUPS whose
+// default queue writes PDF files (scripts/cups-privato, started by
+// scripts/test). A window of squares laid out from its size is printed at a
+// chosen place and size on A3 and A4, portrait and landscape; the page is
+// rendered at 1 pixel per millimetre and every square must land within 1 mm
+// of where it belongs. Skipped without such a server.
+#include "platform/msgbox.h"
+#include "printing/cattura_finestra.h"
+#include "printing/frmavviastampa.h"
+#include "printing/motore_stampa.h"
+#include "printing/stampa_foglio.h"
+#include "tests/support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The squares, as parts of the window's width and height.
+constexpr QRectF kQuadrati[] = {
+    {0.05, 0.08, 0.10, 0.12},
+    {0.70, 0.10, 0.20, 0.15},
+    {0.30, 0.55, 0.12, 0.30},
+    {0.80, 0.80, 0.15, 0.12},
+};
+
+class FinestraQuadrati : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        for (const QRectF &q : kQuadrati)
+            p.fillRect(QRectF(q.x() * width(), q.y() * height(), q.width() * width(), q.height() * height()),
+                       Qt::black);
+    }
+};
+
+QString Esegui(const QString &programma, const QStringList &argomenti, bool *riuscito = nullptr)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (riuscito)
+        *riuscito = ok;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+class StampaSuCodaInMm : public StatoPulito {
+protected:
+    void SetUp() override
+    {
+        StatoPulito::SetUp();
+        MotoreStampa::istanza().Azzera();
+        const QString server = qEnvironmentVariable("CUPS_SERVER");
+        uscita = qEnvironmentVariable("CONTARELLO_CUPS_PDF");
+        if (uscita.isEmpty() && server.endsWith(QLatin1String("/cups.sock")))
+            uscita = QFileInfo(server).absolutePath() + QStringLiteral("/pdf");
+        if (server.isEmpty() || uscita.isEmpty() || !QFileInfo(uscita).isDir())
+            GTEST_SKIP() << "no private print server (start one with scripts/cups-privato and set CUPS_SERVER)";
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm missing (poppler-utils)";
+        coda = QPrinterInfo::defaultPrinterName();
+        ASSERT_FALSE(coda.isEmpty()) << "the private server has no default queue";
+        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
+            messaggi << r.testo;
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        ImpostaOsservatoreDialogoProva({});
+        ImpostaGestoreMsgBox({});
+        MotoreStampa::istanza().Azzera();
+        StatoPulito::TearDown();
+    }
+
+    // The page of the PDF whose name holds `segno`, rendered at 1 pixel per
+    // millimetre, once the queue has written it.
+    QImage attendiPagina(const QString &segno)
+    {
+        const QDir cartella(uscita);
+        QString trovato;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const QFileInfo &f : cartella.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+                    if (!f.fileName().contains(segno) || f.size() == 0 ||
+                        f.lastModified().msecsTo(QDateTime::currentDateTime()) < 500)
+                        continue;
+                    trovato = f.absoluteFilePath();
+                    return true;
+                }
+                return false;
+            },
+            90000);
+        if (trovato.isEmpty()) {
+            ADD_FAILURE() << "no PDF named after " << segno.toStdString() << " came out in " << uscita.toStdString();
+            return {};
+        }
+        const QString base = dir.filePath(QStringLiteral("resa-") + segno);
+        bool ok = false;
+        const QString errori = Esegui(QStringLiteral("pdftoppm"),
+                                      {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), trovato, base},
+                                      &ok);
+        EXPECT_TRUE(ok) << errori.toStdString();
+        return QImage(base + QStringLiteral(".png"));
+    }
+
+    // The dark run through a row (or a column) between da and a, in
+    // millimetres: its ink, weighed pixel by pixel, gives its middle and its
+    // length, so the edges come out finer than a pixel even where the
+    // rendering at 1 pixel per millimetre blurs them.
+    static std::pair<double, double> Tratto(const QImage &img, bool orizzontale, int fisso, int da, int a)
+    {
+        double massa = 0, momento = 0;
+        for (int i = std::max(0, da); i < a; ++i) {
+            const int x = orizzontale ? i : fisso, y = orizzontale ? fisso : i;
+            if (x >= img.width() || y >= img.height())
+                break;
+            const double inchiostro = 1.0 - qGray(img.pixel(x, y)) / 255.0;
+            massa += inchiostro;
+            momento += inchiostro * (i + 0.5);
+        }
+        if (massa <= 0)
+            return {-1, -1};
+        const double centro = momento / massa;
+        return {centro - massa / 2, centro + massa / 2};
+    }
+
+    // Checks every square of a window printed at (x, y, w, h) mm from the
+    // page's top left corner (the queue's printable area starts there).
+    // spostamentoX: how far right of the page's millimetres its pixels stand
+    // (a page turned from portrait: its whole pixels against its length).
+    void verificaQuadrati(const QImage &pagina, double x, double y, double w, double h, const std::string &caso,
+                          double spostamentoX = 0)
+    {
+        ASSERT_FALSE(pagina.isNull()) << caso;
+        for (const QRectF &q : kQuadrati) {
+            const QRectF atteso(x + q.x() * w, y + q.y() * h, q.width() * w, q.height() * h);
+            const int cy = int(atteso.center().y()), cx = int(atteso.center().x());
+            auto [sx, dx] = Tratto(pagina, true, cy, int(atteso.left()) - 6, int(atteso.right()) + 6);
+            sx -= spostamentoX;
+            dx -= spostamentoX;
+            const auto [su, giu] = Tratto(pagina, false, cx, int(atteso.top()) - 6, int(atteso.bottom()) + 6);
+            EXPECT_NEAR(sx, atteso.left(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(dx, atteso.right(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(su, atteso.top(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+            EXPECT_NEAR(giu, atteso.bottom(), 1.0) << caso << " square at " << q.x() << "," << q.y();
+        }
+    }
+
+    // Prints the window of squares on the paper and orientation given, at
+    // (x, y) mm from the top left corner of the printable area, nearly as
+    // large as the area, through the printer in use (the default queue when
+    // none), and checks the page. margini: the driver's minimum margins as
+    // the page is turned.
+    void provaQuadrati(QPageSize::PageSizeId carta, int orientamento, int x, int y, QMarginsF margini = {})
+    {
+        MotoreStampa &m = MotoreStampa::istanza();
+        finestra.resize(300, 200);
+        const std::string caso = std::string(carta == QPageSize::A3 ? "A3" : "A4") +
+                                 (orientamento == 2 ? " landscape" : " portrait");
+        m.ImpostazioniStampante.pagina = QPageSize(carta);
+        int l = 0, a = 0;
+        ASSERT_TRUE(FoglioStampa(l, a, orientamento)) << caso;
+        const QSizeF foglio = QPageSize(carta).size(QPageSize::Millimeter);
+        const QSizeF atteso = orientamento == 2 ? foglio.transposed() : foglio;
+        EXPECT_EQ(l, int(std::floor(atteso.width() - margini.left() - margini.right() + 1e-2))) << caso;
+        EXPECT_EQ(a, int(std::floor(atteso.height() - margini.top() - margini.bottom() + 1e-2))) << caso;
+        const int w = l - x - 13, h = a - y - 17;
+        ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(w, h))) << caso;
+        const QString segno = QStringLiteral("quadrati-%1-%2-%3-%4")
+                                  .arg(carta == QPageSize::A3 ? 3 : 4)
+                                  .arg(orientamento)
+                                  .arg(int(margini.left()))
+                                  .arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(m.StampaInMillimetri(x, y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
+        QImage pagina = attendiPagina(segno);
+        ASSERT_FALSE(pagina.isNull()) << caso;
+        // The queue turns a landscape job into a portrait page with the
+        // picture turned a quarter anticlockwise: turn it back.
+        double spostamento = 0;
+        if (orientamento == 2 && pagina.width() < pagina.height()) {
+            pagina = pagina.transformed(QTransform().rotate(90));
+            spostamento = pagina.width() - QPageSize(carta).sizePoints().height() * 25.4 / 72.0;
+        }
+        EXPECT_NEAR(pagina.width(), atteso.width(), 1.5) << caso;
+        EXPECT_NEAR(pagina.height(), atteso.height(), 1.5) << caso;
+        verificaQuadrati(pagina, margini.left() + x, margini.top() + y, w, h, caso, spostamento);
+    }
+
+    // Runs a CUPS administration command against the private server.
+    static void amministra(const char *comando, const QStringList &argomenti)
+    {
+        QString programma = QStandardPaths::findExecutable(QString::fromLatin1(comando));
+        if (programma.isEmpty())
+            programma = QStandardPaths::findExecutable(QString::fromLatin1(comando), {QStringLiteral("/usr/sbin")});
+        ASSERT_FALSE(programma.isEmpty()) << comando;
+        bool ok = false;
+        const QString out = Esegui(programma, argomenti, &ok);
+        EXPECT_TRUE(ok) << comando << ": " << out.toStdString();
+    }
+
+    QString uscita, coda;
+    QStringList messaggi;
+    FinestraQuadrati finestra;
+};
+
+TEST_F(StampaSuCodaInMm, IQuadratiCadonoAlMillimetroSuA3EA4)
+{
+    provaQuadrati(QPageSize::A3, 2, 12, 9);
+    provaQuadrati(QPageSize::A3, 1, 20, 15);
+    provaQuadrati(QPageSize::A4, 2, 7, 11);
+    provaQuadrati(QPageSize::A4, 1, 5, 25);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+TEST_F(StampaSuCodaInMm, SuUnaCodaConMarginiIQuadratiStannoNellAreaStampabile)
+{
+    // The PDF queue's driver with margins on A3 and A4: 10 mm left, 10 mm
+    // top, 5 mm right and 15 mm bottom of the upright sheet.
+    QFile ppd(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+    ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
+    QByteArray testo = ppd.readAll();
+    testo.replace("*ImageableArea A3/A3: \"0 0 842 1191\"", "*ImageableArea A3/A3: \"28.35 42.52 827.83 1162.65\"");
+    testo.replace("*ImageableArea A4/A4: \"0 0 595 842\"", "*ImageableArea A4/A4: \"28.35 42.52 580.83 813.65\"");
+    const QString percorso = scriviFile(QStringLiteral("margini.ppd"), testo);
+    const QString conMargini = QStringLiteral("contarello-margini-%1").arg(QCoreApplication::applicationPid());
+    // The same back end as the default queue: its PDF files land in the same folder.
+    const QString dispositivo = QStringLiteral("cups-pdf:/") + coda;
+    amministra("lpadmin", {QStringLiteral("-p"), conMargini, QStringLiteral("-E"), QStringLiteral("-v"), dispositivo,
+                           QStringLiteral("-P"), percorso});
+    MotoreStampa::istanza().NomeStampante = conMargini;
+    provaQuadrati(QPageSize::A4, 1, 3, 4, QMarginsF(10, 10, 5, 15));
+    provaQuadrati(QPageSize::A4, 2, 3, 4, QMarginsF(15, 10, 10, 5));
+    provaQuadrati(QPageSize::A3, 2, 6, 2, QMarginsF(15, 10, 10, 5));
+    amministra("lpadmin", {QStringLiteral("-x"), conMargini});
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
+{
+    finestra.resize(400, 300);
+    const QString segno = QStringLiteral("dialogo-%1").arg(QCoreApplication::applicationPid());
+    MotoreStampa::istanza().ImpostazioniStampante.pagina = QPageSize(QPageSize::A3);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2));
+    bool chiuso = false;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        d.txtPrX->setText(QStringLiteral("30"));
+        d.txtPrY->setText(QStringLiteral("20"));
+        d.txtPrW->setText(QStringLiteral("300"));
+        d.txtPrH->setText(QStringLiteral("212"));
+        d.cmdStampa->click();
+        chiuso = d.chiusa();
+        if (!chiuso)
+            d.cmdChiudi->click();
+    });
+    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
+    ASSERT_TRUE(chiuso) << messaggi.join('|').toStdString();
+    QImage pagina = attendiPagina(segno);
+    double spostamento = 0;
+    if (pagina.width() < pagina.height()) {
+        pagina = pagina.transformed(QTransform().rotate(90));
+        spostamento = pagina.width() - QPageSize(QPageSize::A3).sizePoints().height() * 25.4 / 72.0;
+    }
+    verificaQuadrati(pagina, 30, 20, 300, 212, "dialog", spostamento);
+}
+
+TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
+{
+    const QString ferma = QStringLiteral("contarello-ferma-mm-%1").arg(QCoreApplication::applicationPid());
+    amministra("lpadmin", {QStringLiteral("-p"), ferma, QStringLiteral("-E"), QStringLiteral("-v"),
+                           QStringLiteral("file:/dev/null")});
+    amministra("cupsdisable", {ferma});
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = ferma;
+    int l = 0, a = 0;
+    const bool foglio = FoglioStampa(l, a, 2);
+    finestra.resize(300, 200);
+    const bool catturata = CatturaOggetto(&finestra, QSizeF(100, 70));
+    const bool stampato = foglio && m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("ferma"));
+    amministra("lpadmin", {QStringLiteral("-x"), ferma});
+    ASSERT_TRUE(foglio) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(catturata);
+    EXPECT_FALSE(stampato);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("ferma"))) << messaggi[0].toStdString();
+    // The picture stays for another try.
+    EXPECT_FALSE(m.Immagine.isNull());
+    EXPECT_EQ(m.NomeStampante, ferma);
+}
+
+TEST_F(StampaSuCodaInMm, UnaLaserConMarginiInBiancoENero)
+{
+    // A queue of a black-and-white laser driver whose page has margins.
+    const QString laser = QStringLiteral("contarello-laser-%1").arg(QCoreApplication::applicationPid());
+    QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    if (lpadmin.isEmpty())
+        lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
+    bool fatta = false;
+    Esegui(lpadmin,
+           {QStringLiteral("-p"), laser, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:/dev/null"),
+            QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generpcl.ppd")},
+           &fatta);
+    if (!fatta)
+        GTEST_SKIP() << "the print server has no sample PCL driver";
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = laser;
+    m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A4);
+    int lv = 0, av = 0, lo = 0, ao = 0;
+    const bool verticale = FoglioStampa(lv, av, 1);
+    const bool orizzontale = FoglioStampa(lo, ao, 2);
+    const int colore = m.ColoreStampante;
+    amministra("lpadmin", {QStringLiteral("-x"), laser});
+    ASSERT_TRUE(verticale && orizzontale) << messaggi.join('|').toStdString();
+    // Less than the whole sheet, and the same printable area turned.
+    EXPECT_LT(lv, 210);
+    EXPECT_LT(av, 297);
+    EXPECT_EQ(lo, av);
+    EXPECT_EQ(ao, lv);
+    EXPECT_EQ(colore, 1);
+}
+
+TEST_F(StampaSuCodaInMm, IlDialogoDelDriverCambiaLaCartaSoloConOk)
+{
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A4);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 1));
+    for (const bool ok : {false, true}) {
+        // The driver's page dialog: A3 landscape chosen, then OK or Cancel.
+        QTimer::singleShot(0, [ok] {
+            auto *dialogo = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            // Its own widgets, as a user would set them.
+            auto *carta = dialogo->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            auto *orizzontale = dialogo->findChild<QRadioButton *>(QStringLiteral("landscape"));
+            ASSERT_NE(carta, nullptr);
+            ASSERT_NE(orizzontale, nullptr);
+            for (int i = 0; i < carta->count(); ++i)
+                if (carta->itemText(i).startsWith(QLatin1String("A3")))
+                    carta->setCurrentIndex(i);
+            orizzontale->click();
+            if (ok)
+                dialogo->accept();
+            else
+                dialogo->reject();
+        });
+        m.MostraProprietaStampante(nullptr);
+        ASSERT_TRUE(m.LeggiDimensioniFoglio(l, a, m.ImpostazioniStampante.orientamento)) << ok;
+        if (ok) {
+            EXPECT_EQ(l, 420);
+            EXPECT_EQ(a, 297);
+        } else {
+            EXPECT_EQ(l, 210);
+            EXPECT_EQ(a, 297);
+        }
+    }
+}
+
+} // namespace
