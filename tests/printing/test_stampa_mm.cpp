@@ -9,6 +9,7 @@
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
+#include "tests/printing/coda_pdf.h"
 #include "tests/support.h"
 
 #include <QCoreApplication>
@@ -53,15 +54,8 @@ protected:
     }
 };
 
-QString Esegui(const QString &programma, const QStringList &argomenti, bool *riuscito = nullptr)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (riuscito)
-        *riuscito = ok;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
+using coda_pdf::Esegui;
+using coda_pdf::Tratto;
 
 class StampaSuCodaInMm : public StatoPulito {
 protected:
@@ -69,15 +63,10 @@ protected:
     {
         StatoPulito::SetUp();
         MotoreStampa::istanza().Azzera();
-        const QString server = qEnvironmentVariable("CUPS_SERVER");
-        uscita = qEnvironmentVariable("CONTARELLO_CUPS_PDF");
-        if (uscita.isEmpty() && server.endsWith(QLatin1String("/cups.sock")))
-            uscita = QFileInfo(server).absolutePath() + QStringLiteral("/pdf");
-        if (server.isEmpty() || uscita.isEmpty() || !QFileInfo(uscita).isDir())
-            GTEST_SKIP() << "no private print server (start one with scripts/cups-privato and set CUPS_SERVER)";
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            GTEST_SKIP() << "pdftoppm missing (poppler-utils)";
-        coda = QPrinterInfo::defaultPrinterName();
+        if (const QString motivo = pdf.motivoAssenza(); !motivo.isEmpty())
+            GTEST_SKIP() << motivo.toStdString();
+        uscita = pdf.uscita;
+        coda = pdf.coda;
         ASSERT_FALSE(coda.isEmpty()) << "the private server has no default queue";
         ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
             messaggi << r.testo;
@@ -96,53 +85,7 @@ protected:
     // millimetre, once the queue has written it.
     QImage attendiPagina(const QString &segno)
     {
-        const QDir cartella(uscita);
-        QString trovato;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (const QFileInfo &f : cartella.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-                    if (!f.fileName().contains(segno) || f.size() == 0 ||
-                        f.lastModified().msecsTo(QDateTime::currentDateTime()) < 500)
-                        continue;
-                    trovato = f.absoluteFilePath();
-                    return true;
-                }
-                return false;
-            },
-            90000);
-        if (trovato.isEmpty()) {
-            ADD_FAILURE() << "no PDF named after " << segno.toStdString() << " came out in " << uscita.toStdString();
-            return {};
-        }
-        const QString base = dir.filePath(QStringLiteral("resa-") + segno);
-        bool ok = false;
-        const QString errori = Esegui(QStringLiteral("pdftoppm"),
-                                      {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-png"),
-                                       QStringLiteral("-singlefile"), trovato, base},
-                                      &ok);
-        EXPECT_TRUE(ok) << errori.toStdString();
-        return QImage(base + QStringLiteral(".png"));
-    }
-
-    // The dark run through a row (or a column) between da and a, in
-    // millimetres: its ink, weighed pixel by pixel, gives its middle and its
-    // length, so the edges come out finer than a pixel even where the
-    // rendering at 1 pixel per millimetre blurs them.
-    static std::pair<double, double> Tratto(const QImage &img, bool orizzontale, int fisso, int da, int a)
-    {
-        double massa = 0, momento = 0;
-        for (int i = std::max(0, da); i < a; ++i) {
-            const int x = orizzontale ? i : fisso, y = orizzontale ? fisso : i;
-            if (x >= img.width() || y >= img.height())
-                break;
-            const double inchiostro = 1.0 - qGray(img.pixel(x, y)) / 255.0;
-            massa += inchiostro;
-            momento += inchiostro * (i + 0.5);
-        }
-        if (massa <= 0)
-            return {-1, -1};
-        const double centro = momento / massa;
-        return {centro - massa / 2, centro + massa / 2};
+        return pdf.attendiPagina(segno, dir.filePath(QStringLiteral("resa-") + segno));
     }
 
     // Checks every square of a window printed at (x, y, w, h) mm from the
@@ -195,13 +138,8 @@ protected:
         ASSERT_TRUE(m.StampaInMillimetri(x, y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
         QImage pagina = attendiPagina(segno);
         ASSERT_FALSE(pagina.isNull()) << caso;
-        // The queue turns a landscape job into a portrait page with the
-        // picture turned a quarter anticlockwise: turn it back.
-        double spostamento = 0;
-        if (orientamento == 2 && pagina.width() < pagina.height()) {
-            pagina = pagina.transformed(QTransform().rotate(90));
-            spostamento = pagina.width() - QPageSize(carta).sizePoints().height() * 25.4 / 72.0;
-        }
+        // A landscape job comes out as a portrait page turned: turn it back.
+        const double spostamento = orientamento == 2 ? coda_pdf::Raddrizza(pagina, carta) : 0.0;
         EXPECT_NEAR(pagina.width(), atteso.width(), 1.5) << caso;
         EXPECT_NEAR(pagina.height(), atteso.height(), 1.5) << caso;
         verificaQuadrati(pagina, margini.left() + x, margini.top() + y, w, h, caso, spostamento);
@@ -219,6 +157,7 @@ protected:
         EXPECT_TRUE(ok) << comando << ": " << out.toStdString();
     }
 
+    coda_pdf::CodaPdf pdf;
     QString uscita, coda;
     QStringList messaggi;
     FinestraQuadrati finestra;
@@ -278,11 +217,7 @@ TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
     EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
     ASSERT_TRUE(chiuso) << messaggi.join('|').toStdString();
     QImage pagina = attendiPagina(segno);
-    double spostamento = 0;
-    if (pagina.width() < pagina.height()) {
-        pagina = pagina.transformed(QTransform().rotate(90));
-        spostamento = pagina.width() - QPageSize(QPageSize::A3).sizePoints().height() * 25.4 / 72.0;
-    }
+    const double spostamento = coda_pdf::Raddrizza(pagina, QPageSize::A3);
     verificaQuadrati(pagina, 30, 20, 300, 212, "dialog", spostamento);
 }
 
