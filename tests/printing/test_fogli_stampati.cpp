@@ -5,7 +5,8 @@
 // rendered at 1 pixel per millimetre and every key outline must lie within
 // 1 mm of where the sheet's own layout puts it at the size it was drawn for
 // the print, scaled to the rectangle typed; a key that does nothing leaves
-// the paper blank. Skipped without the queue.
+// the paper blank. Skipped without the queue. With CONTARELLO_FOGLI_DETTAGLIO
+// set, every key's four edges are listed against where they belong.
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
