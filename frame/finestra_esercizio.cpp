@@ -526,9 +526,14 @@ void FinestraEsercizio::RispostaSbagliata()
     RiproduciSuono(QStringLiteral("no"));
 }
 
+bool FinestraEsercizio::Cliccabile(const QWidget *controllo) const
+{
+    return !inUscita() && controllo && controllo->isEnabled() && controllo->isVisibleTo(this);
+}
+
 bool FinestraEsercizio::PremiSeCliccabile(QAbstractButton *pulsante)
 {
-    if (inUscita() || !pulsante || !pulsante->isEnabled() || !pulsante->isVisibleTo(this))
+    if (!Cliccabile(pulsante))
         return false;
     pulsante->click();
     return true;

@@ -243,9 +243,11 @@ protected:
     virtual void DopoChiusuraStampa() {}     // a new addition or question
     virtual void PrimaDiUscire() {}          // Zefirpad windows: close the link
 
-    // A button pressed by another input (a Zefirpad touch): its click runs
-    // only while the pupil could click it, enabled and shown (hidden neither
-    // itself nor inside a hidden panel). Returns whether it ran.
+    // A control that another input (a Zefirpad touch) may press: the pupil
+    // could click it now, enabled and shown (hidden neither itself nor inside
+    // a hidden panel), and the window is not on its way out.
+    bool Cliccabile(const QWidget *controllo) const;
+    // Clicks the button while it is Cliccabile. Returns whether it ran.
     bool PremiSeCliccabile(QAbstractButton *pulsante);
 
     // True once the window is on its way out: handlers should do nothing more.

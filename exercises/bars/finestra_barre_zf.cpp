@@ -61,11 +61,6 @@ void FinestraBarreZF::mnuStamopaZF_Click()
 
 void FinestraBarreZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
 
-bool FinestraBarreZF::cliccabile(const QWidget *w) const
-{
-    return w && w->isEnabled() && w->isVisibleTo(this) && !dietroPannello(w);
-}
-
 void FinestraBarreZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
 {
     if (inUscita())

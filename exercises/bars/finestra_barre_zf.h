@@ -43,8 +43,8 @@ protected:
     void PrimaDiUscire() override;           // "02#REQ-DEFAULT", the link closed
 
 private:
-    // The pupil could click it now: enabled, in sight, not behind the log panel.
-    bool cliccabile(const QWidget *w) const;
+    // The pupil could click it now: Cliccabile and not behind the log panel.
+    bool cliccabile(const QWidget *w) const { return Cliccabile(w) && !dietroPannello(w); }
 
     PresaZefirpad *m_presa = nullptr;
     QAction *m_mnuStamopaZF = nullptr;

@@ -89,8 +89,7 @@ void FinestraNumeriZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
         if (aperta())
             Conferma();
     } else if (tasto == 16) {
-        QPushButton *avanti = PulsanteAvanti();
-        if (avanti && avanti->isEnabled() && avanti->isVisibleTo(this) && !dietroPannello(avanti))
+        if (Cliccabile(PulsanteAvanti()) && !dietroPannello(PulsanteAvanti()))
             PulsanteAvanti_Click();
     }
 }
