@@ -29,7 +29,7 @@ struct ImpostazioniStampa {
 
 // How a print ended.
 enum class EsitoStampa {
-    Stampato,         // the page was handed to the print queue
+    Stampato,         // the print queue took the page
     CodaFerma,        // the queue is stopped or in error: nothing was sent
     CodaRifiuta,      // the queue refuses jobs: nothing is queued
     NonAvviato,       // the job could not be started: nothing was sent
