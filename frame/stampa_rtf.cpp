@@ -1,6 +1,7 @@
 #include "frame/stampa_rtf.h"
 
 #include "frame/lingua.h"
+#include "platform/coda_stampa.h"
 #include "platform/msgbox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -38,6 +39,12 @@ QString TestoStampanteFerma()
     return TestoMessaggio(QStringLiteral("StampaStampanteFerma"),
                           QStringLiteral("La stampante predefinita è ferma o in errore: il registro non è stato "
                                          "stampato."));
+}
+QString TestoCodaRifiuta()
+{
+    return TestoMessaggio(QStringLiteral("StampaCodaRifiuta"),
+                          QStringLiteral("La stampante predefinita non accetta lavori di stampa: il registro non è "
+                                         "stato stampato."));
 }
 QString TestoMarginiTroppoGrandi()
 {
@@ -132,10 +139,17 @@ bool StampaRTF(const QTextDocument &documento, int MargineSinistro, int MargineS
         Avvisa(proprietario, TestoNessunaStampante());
         return false;
     }
-    // A stopped queue would keep the job and print it some day, unexpected.
-    if (predefinita.state() == QPrinter::Error) {
+    // A stopped queue would keep the job and print it some day, unexpected;
+    // one that refuses jobs would drop it.
+    switch (LeggiStatoCoda(predefinita.printerName())) {
+    case StatoCoda::Ferma:
         Avvisa(proprietario, TestoStampanteFerma());
         return false;
+    case StatoCoda::Rifiuta:
+        Avvisa(proprietario, TestoCodaRifiuta());
+        return false;
+    case StatoCoda::Pronta:
+        break;
     }
     QPrinter stampante(predefinita, QPrinter::HighResolution);
     if (!stampante.isValid()) {
@@ -143,8 +157,28 @@ bool StampaRTF(const QTextDocument &documento, int MargineSinistro, int MargineS
         return false;
     }
     stampante.setDocName(QStringLiteral("Contarello"));
-    return StampaRTF(stampante, documento, MargineSinistro, MargineSuperiore, MargineDestro,
-                     MargineInferiore, proprietario);
+    // The pages are drawn for the queue into a file first, and handed over
+    // only once they are all whole.
+    LavoroCoda lavoro;
+    if (!lavoro.prepara(stampante)) {
+        Avvisa(proprietario, TestoErroreStampante());
+        return false;
+    }
+    if (!StampaRTF(stampante, documento, MargineSinistro, MargineSuperiore, MargineDestro, MargineInferiore,
+                   proprietario))
+        return false;
+    switch (lavoro.consegna(stampante)) {
+    case EsitoConsegna::Presa:
+        return true;
+    case EsitoConsegna::Rifiutata:
+        Avvisa(proprietario, TestoCodaRifiuta());
+        return false;
+    case EsitoConsegna::Incompleta:
+    case EsitoConsegna::NonConsegnata:
+        break;
+    }
+    Avvisa(proprietario, TestoErroreStampante());
+    return false;
 }
 
 bool StampaRTF(QTextEdit *testo, int MargineSinistro, int MargineSuperiore, int MargineDestro,

@@ -9,9 +9,10 @@ class QWidget;
 
 // Prints the content of a log box on the default printer. The box and its
 // window are left exactly as they were, whatever happens. When there is no
-// printer, the margins leave no room on the sheet, or the printer fails, the
-// print is abandoned and a short message tells the user why (owned by the
-// box's window). Returns true when the document was handed to the printer.
+// printer, its queue is stopped or refuses jobs, the margins leave no room on
+// the sheet, or the printer fails, the print is abandoned and a short message
+// tells the user why (owned by the box's window). Returns true when the print
+// queue took the document.
 bool StampaRTF(QTextEdit *testo, int MargineSinistro, int MargineSuperiore, int MargineDestro,
                int MargineInferiore);
 

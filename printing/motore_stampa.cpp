@@ -268,6 +268,10 @@ bool MotoreStampa::StampaInMillimetri(int X, int Y, int W, int H, const QString 
         causa = TestoStampa("CodaFerma", QStringLiteral("La stampante è ferma o in errore:\\nil foglio non è stato "
                                                         "stampato."));
         break;
+    case EsitoStampa::CodaRifiuta:
+        causa = TestoStampa("CodaRifiuta", QStringLiteral("La stampante non accetta lavori di stampa:\\nil foglio non "
+                                                          "è stato stampato."));
+        break;
     case EsitoStampa::NonAvviato:
         causa = TestoStampa("NonAvviato", QStringLiteral("Stampa interrotta.\\nIl lavoro di stampa non è potuto "
                                                          "cominciare: nulla è stato stampato."));

@@ -1,5 +1,6 @@
 #include "printing/sistema_stampa.h"
 
+#include "platform/coda_stampa.h"
 #include "printing/calcoli_stampa.h"
 
 #include <QPageLayout>
@@ -59,12 +60,19 @@ public:
     EsitoStampa stampa(const ImpostazioniStampa &imp, const QString &documento, const QImage &immagine,
                        const QRectF &rettangoloMm) override
     {
-        // A stopped queue would keep the job and print it some day, unexpected.
+        // A stopped queue would keep the job and print it some day,
+        // unexpected; one that refuses jobs would drop it.
         const QPrinterInfo ora = QPrinterInfo::printerInfo(m_info.printerName());
         if (ora.isNull())
             return EsitoStampa::NonAvviato;
-        if (ora.state() == QPrinter::Error || ora.state() == QPrinter::Aborted)
+        switch (LeggiStatoCoda(ora.printerName())) {
+        case StatoCoda::Ferma:
             return EsitoStampa::CodaFerma;
+        case StatoCoda::Rifiuta:
+            return EsitoStampa::CodaRifiuta;
+        case StatoCoda::Pronta:
+            break;
+        }
 
         QPrinter p(ora, QPrinter::HighResolution);
         applica(p, imp);
@@ -76,6 +84,11 @@ public:
         applica(p, imp);
         const QMarginsF minimi = MarginiMinimi(p);
         p.setFullPage(true);
+        // The page is drawn for the queue into a file first, and handed over
+        // only once it is whole.
+        LavoroCoda lavoro;
+        if (!lavoro.prepara(p))
+            return EsitoStampa::NonAvviato;
         QPainter pittore;
         if (!pittore.begin(&p))
             return EsitoStampa::NonAvviato;
@@ -90,15 +103,20 @@ public:
         // the lines and a tinted white.
         pittore.setRenderHint(QPainter::LosslessImageRendering, true);
         pittore.drawImage(destinazione, immagine);
-        if (p.printerState() == QPrinter::Error) {
-            // Nothing of a broken page reaches the queue.
-            p.abort();
-            pittore.end();
+        const bool chiuso = pittore.end();
+        if (!chiuso || p.printerState() == QPrinter::Error)
             return EsitoStampa::Interrotto;
+        switch (lavoro.consegna(p)) {
+        case EsitoConsegna::Presa:
+            return EsitoStampa::Stampato;
+        case EsitoConsegna::Incompleta:
+            return EsitoStampa::Interrotto;
+        case EsitoConsegna::Rifiutata:
+            return EsitoStampa::CodaRifiuta;
+        case EsitoConsegna::NonConsegnata:
+            break;
         }
-        if (!pittore.end() || p.printerState() == QPrinter::Error)
-            return EsitoStampa::NonConsegnato;
-        return EsitoStampa::Stampato;
+        return EsitoStampa::NonConsegnato;
     }
 
 private:

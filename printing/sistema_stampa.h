@@ -3,7 +3,9 @@
 // default printer, and an opened printer that merges the program's settings
 // with its driver's, tells its printable area, shows the driver's own page
 // settings and prints one picture on one page. The program uses Qt
-// PrintSupport on CUPS; tests put a system of their own in its place.
+// PrintSupport on CUPS, and asks the print server itself whether the queue
+// takes jobs and whether it took the page (platform/coda_stampa.h); tests put
+// a system of their own in its place.
 #include <QImage>
 #include <QMarginsF>
 #include <QPageSize>
@@ -27,11 +29,12 @@ struct ImpostazioniStampa {
 
 // How a print ended.
 enum class EsitoStampa {
-    Stampato,         // the page was handed to the print queue
+    Stampato,         // the print queue took the page
     CodaFerma,        // the queue is stopped or in error: nothing was sent
+    CodaRifiuta,      // the queue refuses jobs: nothing is queued
     NonAvviato,       // the job could not be started: nothing was sent
-    Interrotto,       // the page failed while it was drawn: the job was aborted
-    NonConsegnato,    // the job could not be handed to the queue at its end
+    Interrotto,       // the page failed while it was drawn: nothing was sent
+    NonConsegnato,    // the queue did not take the job at its end
 };
 
 class StampanteAperta {

@@ -319,7 +319,7 @@ TEST(FileDiLingua, LeDueLingueDannoGliStessiTesti)
     for (int k = 1; k <= 40; ++k)
         EXPECT_EQ(italiano.at("Strings").count(QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'))), 1u) << k;
     for (const char *chiave : {"EsercizioNonDisponibile", "MenuNonDisponibile", "StampaNessunaStampante",
-                               "StampaErrore", "StampaStampanteFerma", "StampaMarginiTroppoGrandi"})
+                               "StampaErrore", "StampaStampanteFerma", "StampaCodaRifiuta", "StampaMarginiTroppoGrandi"})
         EXPECT_EQ(italiano.at("Messaggi").count(chiave), 1u) << chiave;
 }
 

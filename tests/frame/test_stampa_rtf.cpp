@@ -5,6 +5,7 @@
 #include "frame/stampa_rtf.h"
 #include "frame/stato.h"
 #include "platform/msgbox.h"
+#include "tests/printing/coda_pdf.h"
 #include "tests/support.h"
 
 #include <QCoreApplication>
@@ -516,4 +517,76 @@ TEST_F(StampaSuCoda, CodaFermaLoDiceELasciaIlRegistro)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("ferma"))) << messaggi[0].toStdString();
     EXPECT_EQ(box.toHtml(), prima);
+}
+
+namespace {
+
+// The default queue of this process only (libcups reads PRINTER on every
+// call), so tests running side by side keep theirs; put back whatever
+// happens.
+class PredefinitaDelProcesso {
+public:
+    explicit PredefinitaDelProcesso(const QString &coda) : m_prima(qgetenv("PRINTER"))
+    {
+        qputenv("PRINTER", coda.toLocal8Bit());
+    }
+    ~PredefinitaDelProcesso()
+    {
+        if (m_prima.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", m_prima);
+    }
+    PredefinitaDelProcesso(const PredefinitaDelProcesso &) = delete;
+    PredefinitaDelProcesso &operator=(const PredefinitaDelProcesso &) = delete;
+
+private:
+    QByteArray m_prima;
+};
+
+} // namespace
+
+TEST_F(StampaSuCoda, CodaCheRifiutaILavoriLoDiceELasciaIlRegistro)
+{
+    coda_pdf::CodaDiProva rifiuta(QStringLiteral("contarello-rifiuta-registro"), QStringLiteral("file:/dev/null"));
+    ASSERT_TRUE(rifiuta.fatta());
+    rifiuta.comando("cupsreject");
+    PredefinitaDelProcesso predefinita(rifiuta.nome());
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), rifiuta.nome());
+
+    QTextEdit box;
+    ScriviRegistro(box, 5);
+    const QString prima = box.toHtml();
+    EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non accetta lavori di stampa"))) << messaggi[0].toStdString();
+    EXPECT_EQ(box.toHtml(), prima);
+    EXPECT_TRUE(rifiuta.lavori().isEmpty()) << rifiuta.lavori().join('|').toStdString();
+
+    // Once the queue takes jobs again the log goes to it, as one job.
+    rifiuta.comando("cupsaccept");
+    messaggi.clear();
+    EXPECT_TRUE(StampaRTF(&box, 1440, 1440, 1440, 1440));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_EQ(rifiuta.lavori().size(), 1) << rifiuta.lavori().join('|').toStdString();
+}
+
+TEST_F(StampaSuCoda, UnRegistroRimastoAMetaNonArrivaAllaCoda)
+{
+    coda_pdf::CodaDiProva piena(QStringLiteral("contarello-disco-pieno-registro"), QStringLiteral("file:/dev/null"));
+    ASSERT_TRUE(piena.fatta());
+    PredefinitaDelProcesso predefinita(piena.nome());
+
+    QTextEdit box;
+    ScriviRegistro(box, 60);
+    bool stampato = true;
+    {
+        // The disk fills up while the pages are written.
+        coda_pdf::DiscoPieno disco(512);
+        stampato = StampaRTF(&box, 1440, 1440, 1440, 1440);
+    }
+    EXPECT_FALSE(stampato);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("il registro non è stato stampato"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(piena.lavori().isEmpty()) << piena.lavori().join('|').toStdString();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the tests that print through a real print queue share: the private
 // CUPS whose default queue writes PDF files (scripts/cups-privato, started by
-// scripts/test), the wait for the PDF a job writes, its page rendered at 1
-// pixel per millimetre and turned upright, and the edges of what is printed
-// read from the ink, finer than a pixel.
+// scripts/test), queues of a test's own on it, the wait for the PDF a job
+// writes, its page rendered at 1 pixel per millimetre and turned upright, the
+// edges of what is printed read from the ink, finer than a pixel, and a disk
+// that fills up.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,9 @@
 #include <QTest>
 #include <QTransform>
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +39,99 @@ inline QString Esegui(const QString &programma, const QStringList &argomenti, bo
         *riuscito = ok;
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
+
+// Runs a CUPS command (lpadmin, cupsreject, lpstat...) against the private
+// server; its output, and whether it succeeded.
+inline QString Cups(const char *comando, const QStringList &argomenti, bool *riuscito = nullptr)
+{
+    QString programma = QStandardPaths::findExecutable(QString::fromLatin1(comando));
+    if (programma.isEmpty())
+        programma = QStandardPaths::findExecutable(QString::fromLatin1(comando), {QStringLiteral("/usr/sbin")});
+    if (programma.isEmpty()) {
+        if (riuscito)
+            *riuscito = false;
+        return QStringLiteral("%1 not found").arg(QString::fromLatin1(comando));
+    }
+    return Esegui(programma, argomenti, riuscito);
+}
+
+// A queue of a test's own on the private server, named after the test's
+// process so that tests running side by side keep theirs. Whatever happens,
+// it is made to accept jobs and started again, then removed.
+class CodaDiProva {
+public:
+    // dispositivo: its device ("file:/dev/null", or "cups-pdf:/" and the
+    // default queue to write PDF files where that queue does); ppd: its
+    // driver file, none for a queue that takes the file as it comes.
+    CodaDiProva(const QString &nome, const QString &dispositivo, const QString &ppd = {})
+        : m_nome(QStringLiteral("%1-%2").arg(nome).arg(QCoreApplication::applicationPid()))
+    {
+        QStringList argomenti{QStringLiteral("-p"), m_nome, QStringLiteral("-E"), QStringLiteral("-v"), dispositivo};
+        if (!ppd.isEmpty())
+            argomenti << QStringLiteral("-P") << ppd;
+        const QString uscita = Cups("lpadmin", argomenti, &m_fatta);
+        EXPECT_TRUE(m_fatta) << "lpadmin: " << uscita.toStdString();
+    }
+    ~CodaDiProva()
+    {
+        Cups("cupsaccept", {m_nome});
+        Cups("cupsenable", {m_nome});
+        Cups("lpadmin", {QStringLiteral("-x"), m_nome});
+    }
+    CodaDiProva(const CodaDiProva &) = delete;
+    CodaDiProva &operator=(const CodaDiProva &) = delete;
+
+    const QString &nome() const { return m_nome; }
+    bool fatta() const { return m_fatta; }
+    // cupsreject, cupsaccept, cupsdisable or cupsenable on this queue.
+    void comando(const char *comando) const
+    {
+        bool ok = false;
+        const QString uscita = Cups(comando, {m_nome}, &ok);
+        EXPECT_TRUE(ok) << comando << ": " << uscita.toStdString();
+    }
+    // Every job the queue ever took, finished or not, one line each.
+    QStringList lavori() const
+    {
+        bool ok = false;
+        const QString uscita = Cups("lpstat", {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), m_nome},
+                                    &ok);
+        EXPECT_TRUE(ok) << "lpstat: " << uscita.toStdString();
+        return uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString m_nome;
+    bool m_fatta = false;
+};
+
+// While it lives, no file this process writes grows past `byte`: a full
+// disk. A write past the limit fails, as on a full disk, instead of ending
+// the process.
+class DiscoPieno {
+public:
+    explicit DiscoPieno(rlim_t byte)
+    {
+        m_segnale = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_prima);
+        rlimit limite = m_prima;
+        limite.rlim_cur = std::min<rlim_t>(byte, m_prima.rlim_max);
+        m_attivo = setrlimit(RLIMIT_FSIZE, &limite) == 0;
+        EXPECT_TRUE(m_attivo) << "setrlimit";
+    }
+    ~DiscoPieno()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_prima);
+        signal(SIGXFSZ, m_segnale);
+    }
+    DiscoPieno(const DiscoPieno &) = delete;
+    DiscoPieno &operator=(const DiscoPieno &) = delete;
+
+private:
+    rlimit m_prima{};
+    void (*m_segnale)(int) = SIG_DFL;
+    bool m_attivo = false;
+};
 
 // The private server and the folder its PDF queue writes into.
 struct CodaPdf {

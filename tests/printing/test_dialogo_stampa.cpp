@@ -425,6 +425,7 @@ TEST_F(DialogoStampa, UnaStampaFallitaTieneLImmagineEDiceIlPerche)
     };
     const Caso casi[] = {
         {EsitoStampa::CodaFerma, "ferma"},
+        {EsitoStampa::CodaRifiuta, "non accetta lavori di stampa"},
         {EsitoStampa::NonAvviato, "non è potuto cominciare"},
         {EsitoStampa::Interrotto, "annullato"},
         {EsitoStampa::NonConsegnato, "non è stato consegnato"},

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -243,6 +244,78 @@ TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
     // The picture stays for another try.
     EXPECT_FALSE(m.Immagine.isNull());
     EXPECT_EQ(m.NomeStampante, ferma);
+}
+
+TEST_F(StampaSuCodaInMm, UnaCodaCheRifiutaILavoriLoDiceEIlDialogoResta)
+{
+    // A queue of this test's own writing its PDF files where the default
+    // queue does.
+    coda_pdf::CodaDiProva rifiuta(QStringLiteral("contarello-rifiuta"), QStringLiteral("cups-pdf:/") + coda,
+                                  QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+    ASSERT_TRUE(rifiuta.fatta());
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = rifiuta.nome();
+    m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A3);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.join('|').toStdString();
+    rifiuta.comando("cupsreject");
+    finestra.resize(400, 280);
+    const QString segno = QStringLiteral("rifiutato-%1").arg(QCoreApplication::applicationPid());
+    bool aperto = false, nascosta = false, ancoraStampa = false, chiusoPoi = false;
+    QStringList alRifiuto;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        d.cmdStampa->click();
+        aperto = !d.chiusa();
+        nascosta = d.lblStampaInCorso->isHidden();
+        ancoraStampa = d.cmdStampa->isEnabled();
+        alRifiuto = messaggi;
+        messaggi.clear();
+        // The queue takes jobs again: the same sheet prints from the same dialog.
+        rifiuta.comando("cupsaccept");
+        d.cmdStampa->click();
+        chiusoPoi = d.chiusa();
+        if (!chiusoPoi)
+            d.cmdChiudi->click();
+    });
+    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(nascosta);
+    EXPECT_TRUE(ancoraStampa);
+    ASSERT_EQ(alRifiuto.size(), 1) << alRifiuto.join('|').toStdString();
+    EXPECT_TRUE(alRifiuto[0].contains(QStringLiteral("non accetta lavori di stampa"))) << alRifiuto[0].toStdString();
+    ASSERT_TRUE(chiusoPoi) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    // One job, one sheet.
+    EXPECT_FALSE(attendiPagina(segno).isNull());
+    EXPECT_EQ(rifiuta.lavori().size(), 1) << rifiuta.lavori().join('|').toStdString();
+    EXPECT_EQ(pdf.presenti().filter(segno).size(), 1) << pdf.presenti().join('|').toStdString();
+}
+
+TEST_F(StampaSuCodaInMm, UnaPaginaRimastaAMetaNonArrivaAllaCoda)
+{
+    coda_pdf::CodaDiProva piena(QStringLiteral("contarello-disco-pieno"), QStringLiteral("file:/dev/null"));
+    ASSERT_TRUE(piena.fatta());
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = piena.nome();
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.join('|').toStdString();
+    finestra.resize(300, 200);
+    ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(100, 70)));
+    bool stampato = true;
+    {
+        // The disk fills up while the page is written.
+        coda_pdf::DiscoPieno disco(512);
+        stampato = m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("disco-pieno"));
+    }
+    EXPECT_FALSE(stampato);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("La pagina non è stata completata"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(piena.lavori().isEmpty()) << piena.lavori().join('|').toStdString();
+    // With room on the disk again the same picture goes out, once.
+    messaggi.clear();
+    EXPECT_TRUE(m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("disco-pieno")));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_EQ(piena.lavori().size(), 1) << piena.lavori().join('|').toStdString();
 }
 
 TEST_F(StampaSuCodaInMm, UnaLaserConMarginiInBiancoENero)

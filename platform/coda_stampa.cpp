@@ -1,0 +1,112 @@
+#include "platform/coda_stampa.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cups/cups.h>
+
+namespace {
+
+// The queue and the instance of a name "queue/instance".
+std::pair<QByteArray, QByteArray> CodaEIstanza(const QString &nome)
+{
+    const qsizetype barra = nome.indexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return {nome.toLocal8Bit(), {}};
+    return {nome.left(barra).toLocal8Bit(), nome.mid(barra + 1).toLocal8Bit()};
+}
+
+// True when the file ends as a whole PDF document does: a page cut short (a
+// full disk) has no end.
+bool DocumentoIntero(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+        return false;
+    const qint64 coda = 64;
+    if (f.size() > coda && !f.seek(f.size() - coda))
+        return false;
+    return f.readAll().trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+StatoCoda LeggiStatoCoda(const QString &coda)
+{
+    const auto [nome, istanza] = CodaEIstanza(coda);
+    cups_dest_t *dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), istanza.isEmpty() ? nullptr : istanza.constData());
+    if (!dest)
+        return StatoCoda::Pronta;   // nothing known: handing the job over will tell
+    const char *stato = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char *accetta = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    StatoCoda risultato = StatoCoda::Pronta;
+    if (stato && qstrcmp(stato, "5") == 0)   // IPP_PSTATE_STOPPED
+        risultato = StatoCoda::Ferma;
+    else if (accetta && qstricmp(accetta, "false") == 0)
+        risultato = StatoCoda::Rifiuta;
+    cupsFreeDests(1, dest);
+    return risultato;
+}
+
+bool LavoroCoda::prepara(QPrinter &stampante)
+{
+    // No ".pdf" at the end: that would turn the printer into Qt's plain PDF
+    // writer, while the queue's own engine must draw the job.
+    m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/contarello-stampa-XXXXXX"));
+    if (!m_file.open())
+        return false;
+    m_file.close();
+    stampante.setOutputFileName(m_file.fileName());
+    return stampante.outputFormat() == QPrinter::NativeFormat && stampante.outputFileName() == m_file.fileName();
+}
+
+EsitoConsegna LavoroCoda::consegna(const QPrinter &stampante)
+{
+    m_numero = 0;
+    m_errore.clear();
+    if (m_file.fileName().isEmpty() || !DocumentoIntero(m_file.fileName()))
+        return EsitoConsegna::Incompleta;
+
+    // The options Qt gives a job of its own.
+    const QPageLayout pagina = stampante.pageLayout();
+    int n = 0;
+    cups_option_t *opzioni = nullptr;
+    n = cupsAddOption("media", pagina.pageSize().key().toLocal8Bit().constData(), n, &opzioni);
+    if (stampante.copyCount() > 1)
+        n = cupsAddOption("copies", QByteArray::number(stampante.copyCount()).constData(), n, &opzioni);
+    if (stampante.copyCount() > 1 && stampante.collateCopies())
+        n = cupsAddOption("Collate", "True", n, &opzioni);
+    const char *lati = "one-sided";
+    switch (stampante.duplex()) {
+    case QPrinter::DuplexNone:
+        break;
+    case QPrinter::DuplexAuto:
+        lati = pagina.orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+        break;
+    case QPrinter::DuplexLongSide:
+        lati = "two-sided-long-edge";
+        break;
+    case QPrinter::DuplexShortSide:
+        lati = "two-sided-short-edge";
+        break;
+    }
+    n = cupsAddOption("sides", lati, n, &opzioni);
+    if (pagina.orientation() == QPageLayout::Landscape)
+        n = cupsAddOption("landscape", "", n, &opzioni);
+
+    // One call: the server makes the job, takes the document and gives the
+    // job's number; when the document does not get through, the job is
+    // cancelled before the call returns.
+    const QByteArray coda = CodaEIstanza(stampante.printerName()).first;
+    m_numero = cupsPrintFile2(CUPS_HTTP_DEFAULT, coda.constData(), QFile::encodeName(m_file.fileName()).constData(),
+                              stampante.docName().toLocal8Bit().constData(), n, opzioni);
+    cupsFreeOptions(n, opzioni);
+    if (m_numero > 0)
+        return EsitoConsegna::Presa;
+    m_numero = 0;
+    m_errore = QString::fromUtf8(cupsLastErrorString());
+    return cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? EsitoConsegna::Rifiutata
+                                                                  : EsitoConsegna::NonConsegnata;
+}
