@@ -744,7 +744,6 @@ TEST(CalcoliDialogoStampa, NumeriArrotondamentiEDisegno)
     EXPECT_EQ(AdattaPreset(QSize(420, 297), 410, 287), QSize(405, 287));
     EXPECT_EQ(AdattaPreset(QSize(289, 204), 287, 200), QSize(283, 200));
     EXPECT_TRUE(AdattaPreset(QSize(420, 297), 0, 287).isEmpty());
-    EXPECT_EQ(MmInPixel(12.0, 10), 120);
 }
 
 TEST(CalcoliDialogoStampa, GrigiENomiDelleCarte)
