@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "printing/motore_stampa.h"
-#include "printing/stampa_foglio.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -111,25 +110,10 @@ QImage RendiWidget(QWidget *w, QSize pixel)
 
 } // namespace
 
-namespace {
-DisegnoPerStampa &Disegno()
-{
-    static DisegnoPerStampa d;
-    return d;
-}
-} // namespace
-
-void ImpostaDisegnoPerStampa(DisegnoPerStampa disegno) { Disegno() = std::move(disegno); }
-
 QImage RendiFinestra(QWidget *finestra, QSize pixel)
 {
     if (!finestra || pixel.isEmpty())
         return {};
-    if (Disegno()) {
-        QImage img = Bianca(pixel);
-        if (!img.isNull() && Disegno()(finestra, img))
-            return img;
-    }
     if (auto *f = qobject_cast<Form *>(finestra); f && f->cliente())
         return RendiForm(f, pixel);
     return RendiWidget(finestra, pixel);

@@ -781,26 +781,37 @@ TEST(CalcoliDialogoStampa, LaFinestraSiDisegnaAllaSuaNuovaMisura)
     EXPECT_TRUE(f.isHidden());
 }
 
-TEST(CalcoliDialogoStampa, UnDisegnoDatoPrendeIlPostoDellaFinestra)
+// The capture the dialog makes: the window drawn at the size of the print
+// (300 dots per inch) becomes the picture to print, and the next capture
+// takes its place.
+TEST(CalcoliDialogoStampa, LaCatturaDaAlMotoreLaFinestraAllaMisuraStampata)
 {
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.Azzera();
     FinestraProva f;
     f.resize(100, 80);
-    QSize chiesta;
-    ImpostaDisegnoPerStampa([&](const QWidget *w, QImage &img) {
-        chiesta = img.size();
-        if (w != &f)
-            return false;
-        img.fill(Qt::green);
-        return true;
-    });
-    const QImage img = RendiFinestra(&f, QSize(300, 200));
-    FinestraProva altra;
-    const QImage img2 = RendiFinestra(&altra, QSize(300, 200));
-    ImpostaDisegnoPerStampa({});
-    EXPECT_EQ(chiesta, QSize(300, 200));
-    EXPECT_EQ(img.pixelColor(150, 100), QColor(Qt::green));
-    // A window the drawing does not know is drawn the usual way.
-    EXPECT_EQ(img2.pixelColor(60, 40), QColor(200, 30, 30));
+    ASSERT_TRUE(CatturaOggetto(&f, QSizeF(100, 50)));
+    // 100 x 50 mm: 1181.1 x 590.6 pixels.
+    ASSERT_EQ(m.Immagine.size(), QSize(1181, 591));
+    // The square at 10 % to 30 % across and down: 118..354 x 59..177.
+    EXPECT_EQ(m.Immagine.pixelColor(121, 62), QColor(200, 30, 30));
+    EXPECT_EQ(m.Immagine.pixelColor(351, 174), QColor(200, 30, 30));
+    EXPECT_EQ(m.Immagine.pixelColor(114, 118), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(358, 118), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(236, 55), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(236, 181), QColor(Qt::white));
+    EXPECT_EQ(f.size(), QSize(100, 80));
+    EXPECT_TRUE(f.isHidden());
+
+    QWidget blu;
+    blu.setAutoFillBackground(true);
+    QPalette p = blu.palette();
+    p.setColor(QPalette::Window, Qt::blue);
+    blu.setPalette(p);
+    ASSERT_TRUE(CatturaOggetto(&blu, QSizeF(20, 10)));
+    ASSERT_EQ(m.Immagine.size(), QSize(236, 118));
+    EXPECT_EQ(m.Immagine.pixelColor(118, 59), QColor(Qt::blue));
+    m.Azzera();
 }
 
 TEST(CalcoliDialogoStampa, UnaFinestraDelProgrammaSiDisegnaFuoriSchermoESiRimetteAPosto)
