@@ -35,8 +35,17 @@ QSize DimensioneCattura(double larghezzaMm, double altezzaMm)
 
 namespace {
 
+qint64 &MemoriaMassima()
+{
+    static qint64 byte = 0;
+    return byte;
+}
+
+// A white picture of that size; null when its memory cannot be had.
 QImage Bianca(QSize pixel)
 {
+    if (MemoriaMassima() > 0 && qint64(pixel.width()) * pixel.height() * 4 > MemoriaMassima())
+        return {};
     QImage img(pixel, QImage::Format_RGB32);
     if (!img.isNull())
         img.fill(Qt::white);
@@ -109,6 +118,8 @@ QImage RendiWidget(QWidget *w, QSize pixel)
 }
 
 } // namespace
+
+void ImpostaMemoriaCatturaProva(qint64 byteMassimi) { MemoriaMassima() = std::max<qint64>(0, byteMassimi); }
 
 QImage RendiFinestra(QWidget *finestra, QSize pixel)
 {

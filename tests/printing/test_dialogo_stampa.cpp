@@ -76,6 +76,7 @@ protected:
     }
     void TearDown() override
     {
+        ImpostaMemoriaCatturaProva(0);
         ImpostaOsservatoreDialogoProva({});
         ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
@@ -453,6 +454,50 @@ TEST_F(DialogoStampa, UnaStampaFallitaTieneLImmagineEDiceIlPerche)
         EXPECT_TRUE(d.chiusa());
     }));
     ASSERT_EQ(sistema.lavori.size(), 1);
+}
+
+// The window cannot be captured (its picture finds no memory): one message,
+// no dialog, false; nothing is left open and the next sheet prints.
+TEST_F(DialogoStampa, UnaCatturaFallitaLoDiceENonMostraIlDialogo)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    ImpostaMemoriaCatturaProva(1);
+    EXPECT_FALSE(apriFoglio([](frmAvviaStampa &) {}));
+    EXPECT_FALSE(mostrato);
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggi[0], QStringLiteral("Si e' verificata una condizione\r\ninaspettata elaborando l' immagine."
+                                          "\r\n\r\nErrore della stampante."));
+    EXPECT_EQ(titoli[0], QStringLiteral(" Errore nella stampa del documento."));
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+    EXPECT_TRUE(m.Immagine.isNull());
+    EXPECT_TRUE(sistema.lavori.isEmpty());
+    // The printer chosen stays for the next sheet.
+    EXPECT_EQ(m.NomeStampante, QStringLiteral("Laser"));
+
+    // Memory again: the next sheet is captured and printed. The page is
+    // 410 x 287 mm; its picture is made for 420 x 294 mm at 300 dots per
+    // inch (4961 x 3472 pixels).
+    ImpostaMemoriaCatturaProva(0);
+    messaggi.clear();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        EXPECT_EQ(m.Immagine.size(), QSize(4961, 3472));
+        // A print of another ratio is drawn again at its own size; when that
+        // picture cannot be made, the one captured prints, stretched.
+        ImpostaMemoriaCatturaProva(1);
+        d.chkProporzioni->setChecked(false);
+        d.txtPrW->setText(QStringLiteral("300"));
+        d.txtPrH->setText(QStringLiteral("100"));
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    EXPECT_TRUE(mostrato);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].immagine, QSize(4961, 3472));
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 300, 100));
 }
 
 TEST_F(DialogoStampa, MarginiFuoriDalFoglioRifiutatiConIlMessaggioDelleDimensioni)

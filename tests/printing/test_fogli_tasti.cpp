@@ -7,10 +7,15 @@
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "printing/fogli_tasti.h"
+#include "platform/msgbox.h"
 #include "printing/cattura_finestra.h"
+#include "printing/fogli_tasti.h"
 #include "printing/formstampafoglio.h"
+#include "printing/frmavviastampa.h"
+#include "printing/motore_stampa.h"
+#include "printing/stampa_foglio.h"
 #include "tests/printing/fogli_attesi.h"
+#include "tests/printing/test_dialogo_stampa_finto.h"
 #include "tests/support.h"
 
 #include <QDir>
@@ -20,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -493,6 +499,61 @@ TEST_F(FinestreFogli, SenzaStampanteSiChiudeSubito)
     EXPECT_EQ(chiamate.size(), 2u);
     EXPECT_EQ(foglioStampa, 2);
     EXPECT_TRUE(!g || g->scaricata());
+}
+
+// The sheet cannot be captured for the print (its picture finds no memory):
+// the print dialog says so and is never shown, the sheet closes at once, and
+// the window under it goes on; the next Yes prints as usual.
+TEST_F(FinestreFogli, UnaCatturaFallitaChiudeIlFoglio)
+{
+    SistemaFinto sistema;
+    StampanteFinta laser;
+    laser.nome = QStringLiteral("Laser");
+    laser.cartaPredefinita = QPageSize(QPageSize::A3);
+    sistema.elenco = {laser};
+    sistema.nomePredefinita = laser.nome;
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa::istanza().Azzera();
+    // The sheets' own calls of the print dialog, not the test's.
+    ImpostaStampaFoglioProva({});
+    QStringList messaggi;
+    ImpostaGestoreMsgBox([&](const RichiestaMessaggio &r) {
+        messaggi << r.titolo + QLatin1Char('|') + r.testo;
+        EXPECT_EQ(r.icona, QMessageBox::Critical);
+        return QMessageBox::Ok;
+    });
+    int dialoghi = 0;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        ++dialoghi;
+        d.cmdChiudi->click();
+    });
+    auto ripristina = qScopeGuard([] {
+        ImpostaMemoriaCatturaProva(0);
+        ImpostaOsservatoreDialogoProva({});
+        ImpostaGestoreMsgBox({});
+        MotoreStampa::istanza().Azzera();
+    });
+
+    ImpostaMemoriaCatturaProva(1);
+    QPointer<FormStampaFoglio> f = apri(QStringLiteral("FormStampaLU"));
+    EXPECT_EQ(dialoghi, 0);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral(" Errore nella stampa del documento.|Si e' verificata una condizione\r\n"
+                                          "inaspettata elaborando l' immagine.\r\n\r\nErrore della stampante."));
+    EXPECT_TRUE(caricatoDopoMostra);
+    EXPECT_TRUE(!f || f->scaricata());
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+    ASSERT_TRUE(sotto);
+    EXPECT_EQ(sotto->attivazioni, 2);   // when it opened, and when the sheet went
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
+
+    ImpostaMemoriaCatturaProva(0);
+    QPointer<FormStampaFoglio> g = apri(QStringLiteral("FormStampaLU"));
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(!g || g->scaricata());
+    EXPECT_EQ(sotto->attivazioni, 3);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
 }
 
 // An activation that reaches a sheet already printed (before it has gone)
