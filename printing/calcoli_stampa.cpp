@@ -143,6 +143,4 @@ QSize AdattaPreset(QSize preset, int larghezzaSpazio, int altezzaSpazio)
     return QSize(w, h);
 }
 
-int MmInPixel(double pixelPerMm, int mm) { return ArrotondaPari(pixelPerMm * double(mm)); }
-
 } // namespace CalcoliStampa

@@ -70,7 +70,4 @@ QRect RettangoloAnteprima(int larghezzaPannello, int altezzaPannello, int larghe
 // largest whole size that fits. Empty when there is no room.
 QSize AdattaPreset(QSize preset, int larghezzaSpazio, int altezzaSpazio);
 
-// Millimetres to device pixels at `pixelPerMm`, rounded halves to even.
-int MmInPixel(double pixelPerMm, int mm);
-
 } // namespace CalcoliStampa

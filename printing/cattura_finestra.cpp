@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "printing/motore_stampa.h"
-#include "printing/stampa_foglio.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -36,8 +35,17 @@ QSize DimensioneCattura(double larghezzaMm, double altezzaMm)
 
 namespace {
 
+qint64 &MemoriaMassima()
+{
+    static qint64 byte = 0;
+    return byte;
+}
+
+// A white picture of that size; null when its memory cannot be had.
 QImage Bianca(QSize pixel)
 {
+    if (MemoriaMassima() > 0 && qint64(pixel.width()) * pixel.height() * 4 > MemoriaMassima())
+        return {};
     QImage img(pixel, QImage::Format_RGB32);
     if (!img.isNull())
         img.fill(Qt::white);
@@ -111,25 +119,12 @@ QImage RendiWidget(QWidget *w, QSize pixel)
 
 } // namespace
 
-namespace {
-DisegnoPerStampa &Disegno()
-{
-    static DisegnoPerStampa d;
-    return d;
-}
-} // namespace
-
-void ImpostaDisegnoPerStampa(DisegnoPerStampa disegno) { Disegno() = std::move(disegno); }
+void ImpostaMemoriaCatturaProva(qint64 byteMassimi) { MemoriaMassima() = std::max<qint64>(0, byteMassimi); }
 
 QImage RendiFinestra(QWidget *finestra, QSize pixel)
 {
     if (!finestra || pixel.isEmpty())
         return {};
-    if (Disegno()) {
-        QImage img = Bianca(pixel);
-        if (!img.isNull() && Disegno()(finestra, img))
-            return img;
-    }
     if (auto *f = qobject_cast<Form *>(finestra); f && f->cliente())
         return RendiForm(f, pixel);
     return RendiWidget(finestra, pixel);

@@ -31,6 +31,10 @@ QImage RendiFinestra(QWidget *finestra, QSize pixel);
 // millimetres. True when the picture was made.
 bool CatturaOggetto(QWidget *finestra, QSizeF dimensioneMm);
 
+// Tests: the most bytes a picture of the capture may take; a larger one is
+// not made, as when the memory for it cannot be had. 0: no limit.
+void ImpostaMemoriaCatturaProva(qint64 byteMassimi);
+
 // Greys the pixels: each becomes the rounded mean of its three colours
 // (10, 11, 13 -> 11, 11, 11; 1, 2, 2 -> 2, 2, 2).
 void ConvertiInGrigi(QImage &immagine);

@@ -6,8 +6,6 @@
 #include "printing/stampa_foglio.h"
 
 #include <QFontMetricsF>
-#include <QImage>
-#include <QLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -253,24 +251,4 @@ void FormStampaFoglio::Form_Activate()
     // opened the sheet.
     QMetaObject::invokeMethod(
         this, [this] { GestoreFinestre::istanza().scarica(this); }, Qt::QueuedConnection);
-}
-
-bool DisegnaFoglio(const QWidget *oggetto, QImage &immagine)
-{
-    const auto *foglio = qobject_cast<const FormStampaFoglio *>(oggetto);
-    if (!foglio || immagine.isNull())
-        return false;
-    FormStampaFoglio copia(foglio->foglio());
-    copia.carica();
-    copia.setAttribute(Qt::WA_DontShowOnScreen);
-    copia.show();
-    copia.resize(immagine.size());
-    // The client area takes the new size now, not from the event loop.
-    if (QLayout *l = copia.layout())
-        l->activate();
-    copia.Disponi();
-    immagine.fill(Qt::white);
-    QPainter p(&immagine);
-    copia.render(&p);
-    return true;
 }

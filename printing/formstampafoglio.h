@@ -22,7 +22,6 @@
 #include <vector>
 
 class ImmagineCornice;
-class QImage;
 class QLabel;
 
 // A key square: a rectangle outline drawn inside the control, transparent
@@ -97,14 +96,6 @@ class FormStampaAbaco : public FormStampaFoglio {
 public:
     FormStampaAbaco() : FormStampaFoglio(FoglioAbaco()) {}
 };
-
-// The key sheet oggetto drawn into immagine as the print dialog captures it:
-// a copy of the sheet, never shown on the screen, laid out at the image's
-// size in pixels and rendered on white, so the picture is as sharp as the
-// image is large and every square lies where the layout puts it at that
-// size. False (the image untouched) when oggetto is not a key sheet or the
-// image is empty.
-bool DisegnaFoglio(const QWidget *oggetto, QImage &immagine);
 
 // Tests: the two calls a sheet makes of the print dialog, replaced by
 // functions of the test (an empty member: the real one). Returns what was

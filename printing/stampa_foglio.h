@@ -17,24 +17,13 @@
 // handed over just closes it.
 //
 // The sheet is drawn for the print off the screen, at the printed size and
-// 300 dots per inch: by the drawing given to ImpostaDisegnoPerStampa, or else
-// its client area is laid out for that size (the window's resizer and
-// Form_Resize run with the large size), drawn, and given back its screen
-// size. A sheet that lays itself out from its size prints sharp.
+// 300 dots per inch: its client area is laid out for that size (the window's
+// resizer and Form_Resize run with the large size), drawn, and given back its
+// screen size (cattura_finestra.h). A sheet that lays itself out from its
+// size prints sharp.
 #include <QString>
 
-#include <functional>
-
-class QImage;
 class QWidget;
-
-// A way for the sheets to draw themselves for the print without being shown:
-// given once (a sheet module registers its drawing at start-up), the capture
-// calls it with the window and an image of the printed size in pixels, white;
-// true when it drew the window there. When none is given, or it returns
-// false, the window is laid out off the screen as above.
-using DisegnoPerStampa = std::function<bool(const QWidget *finestra, QImage &immagine)>;
-void ImpostaDisegnoPerStampa(DisegnoPerStampa disegno);
 
 // The printable width and height of the page in millimetres (with the
 // orientation applied when it is 1 portrait or 2 landscape), or -1 and -1

@@ -76,6 +76,7 @@ protected:
     }
     void TearDown() override
     {
+        ImpostaMemoriaCatturaProva(0);
         ImpostaOsservatoreDialogoProva({});
         ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
@@ -456,6 +457,50 @@ TEST_F(DialogoStampa, UnaStampaFallitaTieneLImmagineEDiceIlPerche)
     ASSERT_EQ(sistema.lavori.size(), 1);
 }
 
+// The window cannot be captured (its picture finds no memory): one message,
+// no dialog, false; nothing is left open and the next sheet prints.
+TEST_F(DialogoStampa, UnaCatturaFallitaLoDiceENonMostraIlDialogo)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa &m = MotoreStampa::istanza();
+    ImpostaMemoriaCatturaProva(1);
+    EXPECT_FALSE(apriFoglio([](frmAvviaStampa &) {}));
+    EXPECT_FALSE(mostrato);
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggi[0], QStringLiteral("Si e' verificata una condizione\r\ninaspettata elaborando l' immagine."
+                                          "\r\n\r\nErrore della stampante."));
+    EXPECT_EQ(titoli[0], QStringLiteral(" Errore nella stampa del documento."));
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+    EXPECT_TRUE(m.Immagine.isNull());
+    EXPECT_TRUE(sistema.lavori.isEmpty());
+    // The printer chosen stays for the next sheet.
+    EXPECT_EQ(m.NomeStampante, QStringLiteral("Laser"));
+
+    // Memory again: the next sheet is captured and printed. The page is
+    // 410 x 287 mm; its picture is made for 420 x 294 mm at 300 dots per
+    // inch (4961 x 3472 pixels).
+    ImpostaMemoriaCatturaProva(0);
+    messaggi.clear();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        EXPECT_EQ(m.Immagine.size(), QSize(4961, 3472));
+        // A print of another ratio is drawn again at its own size; when that
+        // picture cannot be made, the one captured prints, stretched.
+        ImpostaMemoriaCatturaProva(1);
+        d.chkProporzioni->setChecked(false);
+        d.txtPrW->setText(QStringLiteral("300"));
+        d.txtPrH->setText(QStringLiteral("100"));
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    EXPECT_TRUE(mostrato);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].immagine, QSize(4961, 3472));
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 300, 100));
+}
+
 TEST_F(DialogoStampa, MarginiFuoriDalFoglioRifiutatiConIlMessaggioDelleDimensioni)
 {
     sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
@@ -745,7 +790,6 @@ TEST(CalcoliDialogoStampa, NumeriArrotondamentiEDisegno)
     EXPECT_EQ(AdattaPreset(QSize(420, 297), 410, 287), QSize(405, 287));
     EXPECT_EQ(AdattaPreset(QSize(289, 204), 287, 200), QSize(283, 200));
     EXPECT_TRUE(AdattaPreset(QSize(420, 297), 0, 287).isEmpty());
-    EXPECT_EQ(MmInPixel(12.0, 10), 120);
 }
 
 TEST(CalcoliDialogoStampa, GrigiENomiDelleCarte)
@@ -783,26 +827,37 @@ TEST(CalcoliDialogoStampa, LaFinestraSiDisegnaAllaSuaNuovaMisura)
     EXPECT_TRUE(f.isHidden());
 }
 
-TEST(CalcoliDialogoStampa, UnDisegnoDatoPrendeIlPostoDellaFinestra)
+// The capture the dialog makes: the window drawn at the size of the print
+// (300 dots per inch) becomes the picture to print, and the next capture
+// takes its place.
+TEST(CalcoliDialogoStampa, LaCatturaDaAlMotoreLaFinestraAllaMisuraStampata)
 {
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.Azzera();
     FinestraProva f;
     f.resize(100, 80);
-    QSize chiesta;
-    ImpostaDisegnoPerStampa([&](const QWidget *w, QImage &img) {
-        chiesta = img.size();
-        if (w != &f)
-            return false;
-        img.fill(Qt::green);
-        return true;
-    });
-    const QImage img = RendiFinestra(&f, QSize(300, 200));
-    FinestraProva altra;
-    const QImage img2 = RendiFinestra(&altra, QSize(300, 200));
-    ImpostaDisegnoPerStampa({});
-    EXPECT_EQ(chiesta, QSize(300, 200));
-    EXPECT_EQ(img.pixelColor(150, 100), QColor(Qt::green));
-    // A window the drawing does not know is drawn the usual way.
-    EXPECT_EQ(img2.pixelColor(60, 40), QColor(200, 30, 30));
+    ASSERT_TRUE(CatturaOggetto(&f, QSizeF(100, 50)));
+    // 100 x 50 mm: 1181.1 x 590.6 pixels.
+    ASSERT_EQ(m.Immagine.size(), QSize(1181, 591));
+    // The square at 10 % to 30 % across and down: 118..354 x 59..177.
+    EXPECT_EQ(m.Immagine.pixelColor(121, 62), QColor(200, 30, 30));
+    EXPECT_EQ(m.Immagine.pixelColor(351, 174), QColor(200, 30, 30));
+    EXPECT_EQ(m.Immagine.pixelColor(114, 118), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(358, 118), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(236, 55), QColor(Qt::white));
+    EXPECT_EQ(m.Immagine.pixelColor(236, 181), QColor(Qt::white));
+    EXPECT_EQ(f.size(), QSize(100, 80));
+    EXPECT_TRUE(f.isHidden());
+
+    QWidget blu;
+    blu.setAutoFillBackground(true);
+    QPalette p = blu.palette();
+    p.setColor(QPalette::Window, Qt::blue);
+    blu.setPalette(p);
+    ASSERT_TRUE(CatturaOggetto(&blu, QSizeF(20, 10)));
+    ASSERT_EQ(m.Immagine.size(), QSize(236, 118));
+    EXPECT_EQ(m.Immagine.pixelColor(118, 59), QColor(Qt::blue));
+    m.Azzera();
 }
 
 TEST(CalcoliDialogoStampa, UnaFinestraDelProgrammaSiDisegnaFuoriSchermoESiRimetteAPosto)

@@ -3,20 +3,20 @@
 // opened as its menu opens it, paper and orientation chosen in the driver's
 // dialog, margins and size typed in millimetres, "Stampa". The page is
 // rendered at 1 pixel per millimetre and every key outline must lie within
-// 1 mm of where the sheet's own layout puts it at the size it was drawn for
-// the print, scaled to the rectangle typed; a key that does nothing leaves
-// the paper blank. Skipped without the queue. With CONTARELLO_FOGLI_DETTAGLIO
-// set, every key's four edges are listed against where they belong.
+// 1 mm of where the sheet's grid puts it on the rectangle typed (24 columns
+// and 23 rows of units across it); a key that does nothing leaves the paper
+// blank. Skipped without the queue. With CONTARELLO_FOGLI_DETTAGLIO set,
+// every key's four edges are listed against where they belong.
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
-#include "printing/fogli_tasti.h"
 #include "printing/formstampafoglio.h"
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/coda_pdf.h"
+#include "tests/printing/fogli_attesi.h"
 #include "tests/support.h"
 
 #include <QApplication>
@@ -111,19 +111,11 @@ protected:
             messaggi << r.testo;
             return QMessageBox::Ok;
         });
-        // Every drawing of a sheet for the print goes on as the program's
-        // does (false: no drawing of the test's own); the test only learns
-        // the size in pixels of each.
-        ImpostaDisegnoPerStampa([this](const QWidget *, QImage &immagine) {
-            disegni.push_back(immagine.size());
-            return false;
-        });
         sotto = new FinestraSotto;
         GestoreFinestre::istanza().mostra(sotto);
     }
     void TearDown() override
     {
-        ImpostaDisegnoPerStampa({});
         ImpostaOsservatoreDialogoProva({});
         ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
@@ -163,7 +155,6 @@ protected:
 
     coda_pdf::CodaPdf pdf;
     QStringList messaggi;
-    std::vector<QSize> disegni;
     QPointer<FinestraSotto> sotto;
 };
 
@@ -178,17 +169,12 @@ TEST_F(FogliTastiStampaSuCoda, OgniQuadratoCadeAlMillimetroSuA3EA4)
     for (const CasoFoglio &c : kCasi) {
         const std::string caso = Descrivi(c);
         SCOPED_TRACE(caso);
-        const DescrizioneFoglio *foglio = FoglioDiNome(QString::fromLatin1(c.finestra));
+        const fogli_attesi::FoglioAtteso *foglio = fogli_attesi::AttesoDiNome(c.finestra);
         ASSERT_NE(foglio, nullptr);
-        disegni.clear();
         messaggi.clear();
         const QStringList prima = pdf.presenti();
         ASSERT_TRUE(stampa(c)) << messaggi.join('|').toStdString();
         EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
-        ASSERT_FALSE(disegni.empty());
-        // The picture printed is the last one drawn: the sheet laid out at
-        // that size in pixels.
-        const QSize px = disegni.back();
 
         const QString base = cartella() + QStringLiteral("/pagina-") + QString::fromLatin1(c.finestra) +
                              QString::number(int(c.carta)) + QString::number(c.orientamento);
@@ -201,25 +187,23 @@ TEST_F(FogliTastiStampaSuCoda, OgniQuadratoCadeAlMillimetroSuA3EA4)
         EXPECT_NEAR(pagina.width(), foglioMm.width(), 1.5);
         EXPECT_NEAR(pagina.height(), foglioMm.height(), 1.5);
 
-        // The layout the sheet made at that size, in pixels of the picture,
-        // then in millimetres of the page (the queue's printable area is the
-        // whole page).
-        const auto disposti = DisponiFoglio(*foglio, int(std::lround(px.width() * TwipsPerPixel)),
-                                            int(std::lround(px.height() * TwipsPerPixel)));
-        const double mmX = c.w / double(px.width()) / TwipsPerPixel;
-        const double mmY = c.h / double(px.height()) / TwipsPerPixel;
+        // A grid unit is a 24th of the rectangle's width and a 23rd of its
+        // height, in millimetres of the page (the queue's printable area is
+        // the whole page). The sheet is drawn for the print on a picture of
+        // some thousands of pixels, its units whole twips: their truncation
+        // moves an edge by an eighth of a millimetre at most.
+        const double unitaX = c.w / 24.0, unitaY = c.h / 23.0;
         // The outline's width: its pixels on a 1024 x 768 screen, grown with
-        // the picture.
-        const double bordoPx =
-            std::max(1L, std::lround(foglio->spessoreBordo * std::min(px.width() / 1024.0, px.height() / 768.0)));
-        const double bordoX = bordoPx * c.w / px.width(), bordoY = bordoPx * c.h / px.height();
+        // the sheet.
+        const double bordoX = foglio->bordoPixel * std::min(c.w / 1024.0, c.h / 768.0);
+        const double bordoY = bordoX;
 
         double peggio = 0;
-        for (std::size_t i = 0; i < disposti.size(); ++i) {
-            const QRect &q = disposti[i].quadrato;
-            const QRectF atteso(c.x + q.x() * mmX, c.y + q.y() * mmY, q.width() * mmX, q.height() * mmY);
-            const ContenutoTasto contenuto = foglio->tasti[i].contenuto;
-            if (!disposti[i].visibile) {
+        for (int i = 0; i < foglio->numero(); ++i) {
+            const QRectF atteso(c.x + foglio->colonna(i) * unitaX, c.y + foglio->riga(i) * unitaY,
+                                foglio->larghezza * unitaX, foglio->altezza * unitaY);
+            const char contenuto = foglio->contenuto(i);
+            if (!foglio->visibile(i)) {
                 // Blank where the key does nothing.
                 double inchiostro = 0;
                 int n = 0;
@@ -234,11 +218,9 @@ TEST_F(FogliTastiStampaSuCoda, OgniQuadratoCadeAlMillimetroSuA3EA4)
             // picture, low down for a letter (it stands at the top, on its
             // colour, which reads as white here). Inwards the line stops
             // short of the digit, the picture or the letter.
-            const double dentro = contenuto == ContenutoTasto::Immagine
-                                      ? std::min(3.0, 0.04 * std::min(atteso.width(), atteso.height()))
-                                      : 2.5;
-            const int riga = int(contenuto == ContenutoTasto::Lettera ? atteso.top() + 0.88 * atteso.height()
-                                                                       : atteso.center().y());
+            const double dentro =
+                contenuto == 'i' ? std::min(3.0, 0.04 * std::min(atteso.width(), atteso.height())) : 2.5;
+            const int riga = int(contenuto == 'l' ? atteso.top() + 0.88 * atteso.height() : atteso.center().y());
             const int colonna = int(atteso.center().x() + spostamento);
             auto banda = [&](bool orizzontale, int fisso, double bordo, double spessore, bool esterno) {
                 // esterno: the band's outer edge is its first (left, top) edge.
@@ -260,15 +242,14 @@ TEST_F(FogliTastiStampaSuCoda, OgniQuadratoCadeAlMillimetroSuA3EA4)
             EXPECT_NEAR(trovato.alto, atteso.top(), 1.0) << "top edge of key " << i + 1;
             EXPECT_NEAR(trovato.basso, atteso.bottom(), 1.0) << "bottom edge of key " << i + 1;
             if (qEnvironmentVariableIsSet("CONTARELLO_FOGLI_DETTAGLIO"))
-                std::printf("  key %zu: %+.2f %+.2f %+.2f %+.2f  outline %.2f x %.2f\n", i + 1,
+                std::printf("  key %d: %+.2f %+.2f %+.2f %+.2f  outline %.2f x %.2f\n", i + 1,
                             trovato.sinistra - atteso.left(), trovato.destra - atteso.right(),
                             trovato.alto - atteso.top(), trovato.basso - atteso.bottom(), bordoX, bordoY);
             peggio = std::max({peggio, std::abs(trovato.sinistra - atteso.left()),
                                std::abs(trovato.destra - atteso.right()), std::abs(trovato.alto - atteso.top()),
                                std::abs(trovato.basso - atteso.bottom())});
         }
-        std::printf("%s at %d,%d %dx%d mm, drawn at %dx%d px: worst edge %.2f mm off\n", caso.c_str(), c.x, c.y, c.w,
-                    c.h, px.width(), px.height(), peggio);
+        std::printf("%s at %d,%d %dx%d mm: worst edge %.2f mm off\n", caso.c_str(), c.x, c.y, c.w, c.h, peggio);
         peggiore[c.finestra] = std::max(peggiore[c.finestra], peggio);
     }
     for (const auto &[nome, mm] : peggiore)

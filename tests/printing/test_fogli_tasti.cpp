@@ -7,8 +7,15 @@
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
+#include "platform/msgbox.h"
+#include "printing/cattura_finestra.h"
 #include "printing/fogli_tasti.h"
 #include "printing/formstampafoglio.h"
+#include "printing/frmavviastampa.h"
+#include "printing/motore_stampa.h"
+#include "printing/stampa_foglio.h"
+#include "tests/printing/fogli_attesi.h"
+#include "tests/printing/test_dialogo_stampa_finto.h"
 #include "tests/support.h"
 
 #include <QDir>
@@ -18,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -172,58 +180,78 @@ TEST(FogliTasti, UnitaDelFoglio)
         EXPECT_EQ(u.x, c.x) << c.larghezza;
         EXPECT_EQ(u.y, c.y) << c.altezza;
     }
-    // At 1024 x 768 the 23 rows leave 20 twips blank at the bottom, and the
-    // 24 columns nothing at the right.
-    EXPECT_EQ(11520 - 23 * 500, 20);
-    EXPECT_EQ(15360 - 24 * 640, 0);
+    // At 1024 x 768 the grid's 24 columns end at the right edge and its 23
+    // rows 20 twips above the bottom.
+    const UnitaFoglio u = UnitaDelFoglio(15360, 11520);
+    EXPECT_EQ(ColonneFoglio * u.x, 15360);
+    EXPECT_EQ(RigheFoglio * u.y, 11500);
+}
+
+// The squares at the screen sizes the sheets are described at (twips): left
+// edges by column, top edges by row, every square's width and height.
+struct MisuraDescritta {
+    const DescrizioneFoglio &(*foglio)();
+    int larghezza, altezza;   // the window, twips
+    std::vector<int> sinistre, alti;
+    int lato, altezzaQuadrato;
+
+    QRect quadrato(std::size_t i) const
+    {
+        const std::size_t colonne = sinistre.size();
+        return QRect(sinistre[i % colonne], alti[i / colonne], lato, altezzaQuadrato);
+    }
+};
+
+const MisuraDescritta kMisureDescritte[] = {
+    // 1024 x 768 pixels.
+    {FoglioNumeri, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 3500, 6000, 8500}, 2560, 2000},
+    {FoglioNumeri2, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 3500, 6000, 8500}, 2560, 2000},
+    {FoglioLU, 15360, 11520, {640, 5760, 10880}, {500, 4000, 7500}, 3840, 3000},
+    {FoglioPLU, 15360, 11520, {640, 5760, 10880}, {500, 4000, 7500}, 3840, 3000},
+    {FoglioAbaco, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 4500, 8000}, 2560, 2500},
+    // 1280 x 1024 pixels.
+    {FoglioNumeri, 19200, 15360, {800, 5600, 10400, 15200}, {1334, 4669, 8004, 11339}, 3200, 2668},
+    {FoglioLU, 19200, 15360, {800, 7200, 13600}, {667, 5336, 10005}, 4800, 4002},
+    {FoglioAbaco, 19200, 15360, {800, 5600, 10400, 15200}, {1334, 6003, 10672}, 3200, 3335},
+};
+
+// The same squares at 1024 x 768 pixels for the sheet of that name.
+const MisuraDescritta &A1024(const QString &nome)
+{
+    for (const MisuraDescritta &m : kMisureDescritte)
+        if (m.larghezza == 15360 && m.foglio().nome == nome)
+            return m;
+    ADD_FAILURE() << "no size described for " << nome.toStdString();
+    return kMisureDescritte[0];
 }
 
 TEST(FogliTasti, DisposizioneAlleMisureDegliSchermi)
 {
-    struct Caso {
-        const DescrizioneFoglio &(*foglio)();
-        int larghezza, altezza;   // twips
-        std::vector<int> sinistre, alti;
-        int lato, altezzaQuadrato;
-    };
-    const Caso casi[] = {
-        {FoglioNumeri, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 3500, 6000, 8500}, 2560, 2000},
-        {FoglioNumeri2, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 3500, 6000, 8500}, 2560, 2000},
-        {FoglioLU, 15360, 11520, {640, 5760, 10880}, {500, 4000, 7500}, 3840, 3000},
-        {FoglioPLU, 15360, 11520, {640, 5760, 10880}, {500, 4000, 7500}, 3840, 3000},
-        {FoglioAbaco, 15360, 11520, {640, 4480, 8320, 12160}, {1000, 4500, 8000}, 2560, 2500},
-        {FoglioNumeri, 19200, 15360, {800, 5600, 10400, 15200}, {1334, 4669, 8004, 11339}, 3200, 2668},
-        {FoglioLU, 19200, 15360, {800, 7200, 13600}, {667, 5336, 10005}, 4800, 4002},
-        {FoglioAbaco, 19200, 15360, {800, 5600, 10400, 15200}, {1334, 6003, 10672}, 3200, 3335},
-    };
-    for (const Caso &c : casi) {
+    for (const MisuraDescritta &c : kMisureDescritte) {
         const DescrizioneFoglio &f = c.foglio();
         SCOPED_TRACE(f.nome.toStdString() + " at " + std::to_string(c.larghezza));
         const auto d = DisponiFoglio(f, c.larghezza, c.altezza);
-        ASSERT_EQ(d.size(), f.tasti.size());
         const std::size_t colonne = c.sinistre.size();
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            EXPECT_EQ(d[i].quadrato.x(), c.sinistre[i % colonne]) << "square " << i;
-            EXPECT_EQ(d[i].quadrato.y(), c.alti[i / colonne]) << "square " << i;
-            EXPECT_EQ(d[i].quadrato.width(), c.lato) << "square " << i;
-            EXPECT_EQ(d[i].quadrato.height(), c.altezzaQuadrato) << "square " << i;
-        }
+        ASSERT_EQ(d.size(), colonne * c.alti.size());
+        for (std::size_t i = 0; i < d.size(); ++i)
+            EXPECT_EQ(d[i].quadrato, c.quadrato(i)) << "square " << i;
     }
 }
 
 // A screen far wider than 16-bit twips can hold (4000 x 3000 pixels is 60000
-// x 45000 twips): the squares still lie where the units put them.
+// x 45000 twips, units of 2500 x 1956 twips): the squares still lie where the
+// units put them.
 TEST(FogliTasti, SchermiGrandiNonTraboccano)
 {
-    for (const QString &nome : NomiFogli()) {
-        const DescrizioneFoglio &f = *FoglioDiNome(nome);
-        const auto d = DisponiFoglio(f, 60000, 45000);
-        const UnitaFoglio u = UnitaDelFoglio(60000, 45000);
-        EXPECT_EQ(u.x, 2500);
-        EXPECT_EQ(u.y, 1956);
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            EXPECT_EQ(d[i].quadrato.x(), f.tasti[i].colonna * 2500) << nome.toStdString();
-            EXPECT_EQ(d[i].quadrato.bottom() + 1, (f.tasti[i].riga + f.altezzaTasto) * 1956) << nome.toStdString();
+    for (const fogli_attesi::FoglioAtteso &a : fogli_attesi::kFogli) {
+        SCOPED_TRACE(a.nome);
+        const DescrizioneFoglio *f = FoglioDiNome(QString::fromLatin1(a.nome));
+        ASSERT_NE(f, nullptr);
+        const auto d = DisponiFoglio(*f, 60000, 45000);
+        ASSERT_EQ(int(d.size()), a.numero());
+        for (int i = 0; i < a.numero(); ++i) {
+            EXPECT_EQ(d[i].quadrato, a.quadrato(i, 2500, 1956)) << "square " << i;
+            EXPECT_EQ(d[i].visibile, a.visibile(i)) << "square " << i;
             EXPECT_LE(d[i].quadrato.right(), 60000);
         }
     }
@@ -473,6 +501,61 @@ TEST_F(FinestreFogli, SenzaStampanteSiChiudeSubito)
     EXPECT_TRUE(!g || g->scaricata());
 }
 
+// The sheet cannot be captured for the print (its picture finds no memory):
+// the print dialog says so and is never shown, the sheet closes at once, and
+// the window under it goes on; the next Yes prints as usual.
+TEST_F(FinestreFogli, UnaCatturaFallitaChiudeIlFoglio)
+{
+    SistemaFinto sistema;
+    StampanteFinta laser;
+    laser.nome = QStringLiteral("Laser");
+    laser.cartaPredefinita = QPageSize(QPageSize::A3);
+    sistema.elenco = {laser};
+    sistema.nomePredefinita = laser.nome;
+    SistemaFintoInUso uso(sistema);
+    MotoreStampa::istanza().Azzera();
+    // The sheets' own calls of the print dialog, not the test's.
+    ImpostaStampaFoglioProva({});
+    QStringList messaggi;
+    ImpostaGestoreMsgBox([&](const RichiestaMessaggio &r) {
+        messaggi << r.titolo + QLatin1Char('|') + r.testo;
+        EXPECT_EQ(r.icona, QMessageBox::Critical);
+        return QMessageBox::Ok;
+    });
+    int dialoghi = 0;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        ++dialoghi;
+        d.cmdChiudi->click();
+    });
+    auto ripristina = qScopeGuard([] {
+        ImpostaMemoriaCatturaProva(0);
+        ImpostaOsservatoreDialogoProva({});
+        ImpostaGestoreMsgBox({});
+        MotoreStampa::istanza().Azzera();
+    });
+
+    ImpostaMemoriaCatturaProva(1);
+    QPointer<FormStampaFoglio> f = apri(QStringLiteral("FormStampaLU"));
+    EXPECT_EQ(dialoghi, 0);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral(" Errore nella stampa del documento.|Si e' verificata una condizione\r\n"
+                                          "inaspettata elaborando l' immagine.\r\n\r\nErrore della stampante."));
+    EXPECT_TRUE(caricatoDopoMostra);
+    EXPECT_TRUE(!f || f->scaricata());
+    EXPECT_EQ(DialogoStampaAperto(), nullptr);
+    ASSERT_TRUE(sotto);
+    EXPECT_EQ(sotto->attivazioni, 2);   // when it opened, and when the sheet went
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
+
+    ImpostaMemoriaCatturaProva(0);
+    QPointer<FormStampaFoglio> g = apri(QStringLiteral("FormStampaLU"));
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(!g || g->scaricata());
+    EXPECT_EQ(sotto->attivazioni, 3);
+    EXPECT_EQ(GestoreFinestre::istanza().attiva(), sotto.data());
+}
+
 // An activation that reaches a sheet already printed (before it has gone)
 // unloads it and calls nothing.
 TEST_F(FinestreFogli, LAttivazioneDopoLaStampaChiude)
@@ -510,20 +593,24 @@ TEST_F(FinestreFogli, ControlliDelleFinestreA1024)
         ASSERT_TRUE(f);
         ASSERT_EQ(f->cliente()->size(), QSize(1024, 768));
         const DescrizioneFoglio &d = f->foglio();
+        const fogli_attesi::FoglioAtteso *atteso = fogli_attesi::AttesoDiNome(c.nome);
+        ASSERT_NE(atteso, nullptr);
+        ASSERT_EQ(int(d.tasti.size()), atteso->numero());
+        // 1024 x 768 pixels are 15360 x 11520 twips.
+        const MisuraDescritta &misura = A1024(QString::fromLatin1(c.nome));
         int visibili = 0, etichette = 0, immagini = 0;
         for (std::size_t i = 0; i < d.tasti.size(); ++i) {
             const TastoFoglio &t = d.tasti[i];
             auto *q = f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), int(i));
             ASSERT_NE(q, nullptr) << i;
-            const QRect twips = f->disposizione()[i].quadrato;
-            // 1024 x 768 pixels are 15360 x 11520 twips.
-            EXPECT_EQ(twips, DisponiFoglio(d, 15360, 11520)[i].quadrato) << i;
+            const QRect twips = misura.quadrato(i);
+            EXPECT_EQ(f->disposizione()[i].quadrato, twips) << i;
             // Each edge within half a pixel of where the twips put it.
             EXPECT_LE(std::abs(q->x() * 15 - twips.x()), 8) << i;
             EXPECT_LE(std::abs(q->y() * 15 - twips.y()), 8) << i;
             EXPECT_LE(std::abs((q->x() + q->width()) * 15 - (twips.x() + twips.width())), 8) << i;
             EXPECT_LE(std::abs((q->y() + q->height()) * 15 - (twips.y() + twips.height())), 8) << i;
-            EXPECT_EQ(!q->isHidden(), t.contenuto != ContenutoTasto::Nascosto) << i;
+            EXPECT_EQ(!q->isHidden(), atteso->visibile(int(i))) << i;
             visibili += !q->isHidden();
             if (t.contenuto == ContenutoTasto::Cifra || t.contenuto == ContenutoTasto::Lettera) {
                 auto *l = f->ctl<QLabel>(d.nomeEtichette, t.indiceEtichetta);
@@ -562,7 +649,7 @@ TEST_F(FinestreFogli, ControlliDelleFinestreA1024)
         EXPECT_EQ(etichette, c.etichette);
         EXPECT_EQ(immagini, c.immagini);
         // The outline is 5 pixels wide on the digit sheets, 9 on the others.
-        EXPECT_EQ(f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), 1)->spessore(), d.spessoreBordo);
+        EXPECT_EQ(f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), 1)->spessore(), atteso->bordoPixel);
     }
     // Squares 10 and 11 never show, nor square 13 on the number windows' sheet.
     auto n2 = senzaStampa(QStringLiteral("FormStampaFoglioNumeri2"), QSize(1280, 1024));
@@ -575,17 +662,32 @@ TEST_F(FinestreFogli, ControlliDelleFinestreA1024)
 // their squares exactly and the squares move with the units.
 TEST_F(FinestreFogli, DopoUnRidimensionamento)
 {
+    struct Misura {
+        QSize pixel;
+        int unitaX, unitaY;   // twips: width * 15 \ 24, height * 15 \ 23
+    };
+    const Misura misure[] = {
+        {QSize(1920, 1080), 1200, 704},
+        {QSize(1280, 1024), 800, 667},
+        {QSize(800, 600), 500, 391},
+        {QSize(1754, 1240), 1096, 808},
+    };
+    const fogli_attesi::FoglioAtteso &abaco = *fogli_attesi::AttesoDiNome("FormStampaAbaco");
     auto f = senzaStampa(QStringLiteral("FormStampaAbaco"), QSize(1024, 768));
     ASSERT_TRUE(f);
-    for (QSize misura : {QSize(1920, 1080), QSize(1280, 1024), QSize(800, 600), QSize(1754, 1240)}) {
-        f->resize(misura);
+    for (const Misura &m : misure) {
+        SCOPED_TRACE(std::to_string(m.pixel.width()) + "x" + std::to_string(m.pixel.height()));
+        f->resize(m.pixel);
         QCoreApplication::processEvents();
-        ASSERT_EQ(f->cliente()->size(), misura);
-        const UnitaFoglio u = UnitaDelFoglio(misura.width() * 15, misura.height() * 15);
-        for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(f->cliente()->size(), m.pixel);
+        for (int i = 0; i < abaco.numero(); ++i) {
             auto *q = f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), i);
-            EXPECT_EQ(f->disposizione()[i].quadrato.x(), f->foglio().tasti[i].colonna * u.x);
-            EXPECT_LE(std::abs(q->x() * 15 - f->foglio().tasti[i].colonna * u.x), 8) << i;
+            const QRect atteso = abaco.quadrato(i, m.unitaX, m.unitaY);
+            EXPECT_EQ(f->disposizione()[i].quadrato, atteso) << i;
+            EXPECT_LE(std::abs(q->x() * 15 - atteso.x()), 8) << i;
+            EXPECT_LE(std::abs(q->y() * 15 - atteso.y()), 8) << i;
+            EXPECT_LE(std::abs((q->x() + q->width()) * 15 - (atteso.x() + atteso.width())), 8) << i;
+            EXPECT_LE(std::abs((q->y() + q->height()) * 15 - (atteso.y() + atteso.height())), 8) << i;
             if (i < 4) {
                 EXPECT_EQ(f->ctl<QLabel>(QStringLiteral("Label3"), i)->geometry(), q->geometry()) << i;
             }
@@ -594,52 +696,51 @@ TEST_F(FinestreFogli, DopoUnRidimensionamento)
 }
 
 // The sheet drawn as the print dialog captures it, at the pixels of an A4
-// landscape page at 150 dots per inch, whatever the size of the sheet on the
-// screen: each outline where the layout puts it at that size, white around
-// it and where a key does nothing.
+// landscape page at 150 dots per inch (1754 x 1240 pixels: units of 1096 x
+// 808 twips), whatever the size of the sheet on the screen: each outline
+// where the units of that size put it, white around it and where a key does
+// nothing; the sheet on the screen keeps its own size and layout.
 TEST_F(FinestreFogli, DisegnatoAllaMisuraStampata)
 {
     const QSize misura(1754, 1240);
-    for (const QString &nome : NomiFogli()) {
-        SCOPED_TRACE(nome.toStdString());
+    for (const fogli_attesi::FoglioAtteso &a : fogli_attesi::kFogli) {
+        SCOPED_TRACE(a.nome);
+        const QString nome = QString::fromLatin1(a.nome);
         auto f = senzaStampa(nome, QSize(1024, 768));
         ASSERT_TRUE(f);
-        QImage immagine(misura, QImage::Format_RGB32);
-        ASSERT_TRUE(DisegnaFoglio(f.get(), immagine));
-        const auto d = DisponiFoglio(f->foglio(), misura.width() * 15, misura.height() * 15);
+        const QImage immagine = RendiFinestra(f.get(), misura);
+        ASSERT_EQ(immagine.size(), misura);
         auto scuro = [&](double x, double y) { return qGray(immagine.pixel(int(x), int(y))) < 64; };
         auto bianco = [&](double x, double y) { return immagine.pixel(int(x), int(y)) == qRgb(255, 255, 255); };
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            const QRectF q(d[i].quadrato.x() / 15.0, d[i].quadrato.y() / 15.0, d[i].quadrato.width() / 15.0,
-                           d[i].quadrato.height() / 15.0);
+        for (int i = 0; i < a.numero(); ++i) {
+            const QRect t = a.quadrato(i, 1096, 808);
+            const QRectF q(t.x() / 15.0, t.y() / 15.0, t.width() / 15.0, t.height() / 15.0);
             const double mezzoY = q.center().y(), mezzoX = q.center().x();
+            const bool visibile = a.visibile(i);
             // Just inside each edge of the square, and just outside it.
-            EXPECT_EQ(scuro(q.left() + 2, mezzoY), d[i].visibile) << "left of square " << i;
-            EXPECT_EQ(scuro(q.right() - 2, mezzoY), d[i].visibile) << "right of square " << i;
-            EXPECT_EQ(scuro(mezzoX, q.top() + 2), d[i].visibile) << "top of square " << i;
-            EXPECT_EQ(scuro(mezzoX, q.bottom() - 2), d[i].visibile) << "bottom of square " << i;
+            EXPECT_EQ(scuro(q.left() + 2, mezzoY), visibile) << "left of square " << i;
+            EXPECT_EQ(scuro(q.right() - 2, mezzoY), visibile) << "right of square " << i;
+            EXPECT_EQ(scuro(mezzoX, q.top() + 2), visibile) << "top of square " << i;
+            EXPECT_EQ(scuro(mezzoX, q.bottom() - 2), visibile) << "bottom of square " << i;
             EXPECT_TRUE(bianco(q.left() - 3, mezzoY)) << "square " << i;
             EXPECT_TRUE(bianco(q.right() + 3, mezzoY)) << "square " << i;
             EXPECT_TRUE(bianco(mezzoX, q.top() - 3)) << "square " << i;
             EXPECT_TRUE(bianco(mezzoX, q.bottom() + 3)) << "square " << i;
-            if (!d[i].visibile) {
+            if (!visibile) {
                 EXPECT_TRUE(bianco(mezzoX, mezzoY)) << "square " << i;
             }
         }
         // The sheet on the screen kept its own size and layout.
         EXPECT_EQ(f->cliente()->size(), QSize(1024, 768));
-        EXPECT_EQ(f->disposizione()[0].quadrato, DisponiFoglio(f->foglio(), 15360, 11520)[0].quadrato);
+        const MisuraDescritta &schermo = A1024(nome);
+        for (int i = 0; i < a.numero(); ++i)
+            EXPECT_EQ(f->disposizione()[i].quadrato, schermo.quadrato(i)) << "square " << i;
+        EXPECT_LE(std::abs(f->ctl<QuadratoTasto>(QStringLiteral("Shape1"), 1)->x() * 15 - schermo.quadrato(1).x()), 8);
     }
-    // Anything else is not drawn.
-    QImage immagine(100, 100, QImage::Format_RGB32);
-    immagine.fill(Qt::red);
-    QWidget altro;
-    EXPECT_FALSE(DisegnaFoglio(&altro, immagine));
-    EXPECT_FALSE(DisegnaFoglio(nullptr, immagine));
-    EXPECT_EQ(immagine.pixel(50, 50), qRgb(255, 0, 0));
-    QImage vuota;
+    // Nothing to draw, no picture.
     auto f = senzaStampa(QStringLiteral("FormStampaLU"), QSize(1024, 768));
-    EXPECT_FALSE(DisegnaFoglio(f.get(), vuota));
+    EXPECT_TRUE(RendiFinestra(f.get(), QSize()).isNull());
+    EXPECT_TRUE(RendiFinestra(nullptr, misura).isNull());
 }
 
 // ---------------------------------------------------------------- pictures to look at
@@ -668,8 +769,8 @@ TEST_F(FinestreFogli, Scatti)
         GestoreFinestre::istanza().mostra(f);
         QTest::qWait(200);
         auto a4 = senzaStampa(nome, QSize(800, 600));
-        QImage immagine(1754, 1240, QImage::Format_RGB32);
-        ASSERT_TRUE(DisegnaFoglio(a4.get(), immagine));
+        const QImage immagine = RendiFinestra(a4.get(), QSize(1754, 1240));
+        ASSERT_FALSE(immagine.isNull());
         immagine.save(cartella + "/" + nome + "_A4_150dpi.png");
     }
 }
