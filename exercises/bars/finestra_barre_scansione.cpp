@@ -9,7 +9,10 @@ namespace {
 FinestraEsercizio::Opzioni OpzioniScansione(const FinestraBarre::DisegnoBarre &d)
 {
     FinestraEsercizio::Opzioni o = FinestraEsercizio::OpzioniPer(FinestraEsercizio::Famiglia::Barre);
+    // No control carries a pointer of its own: "Stampa" and "Chiudi" show
+    // the system's, as every other control here.
     o.puntatore = FinestraEsercizio::Puntatore::Mai;
+    o.pulsantiConPuntatore = false;
     o.avanti = FinestraEsercizio::Avanti::Assente;
     o.chiudiStampaConInterruttori = true;
     o.disegno = d.cornice;

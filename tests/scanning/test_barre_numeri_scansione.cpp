@@ -9,6 +9,7 @@
 #include "controls/testo_input_numerico.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
+#include "platform/cursore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -96,6 +97,28 @@ TEST_F(BarreScansione, AttivazionePosaTastieraECasella)
             EXPECT_EQ(f->opzioni().puntatore, FinestraEsercizio::Puntatore::Mai);
             EXPECT_EQ(f->elementiAiuto(Barra::Somma), massimo);
             EXPECT_TRUE(f->TestoLog().contains(massimo == 20 ? TitoloBarre20 : TitoloBarre10));
+            chiudi();
+        }
+    }
+}
+
+// No control of the scanning bar windows carries a pointer of its own: the
+// log panel's buttons too show the system's arrow, whatever the teacher chose.
+TEST_F(BarreScansione, NessunControlloHaUnPuntatoreProprio)
+{
+    for (bool sistema : {false, true}) {
+        for (const auto &[nome, massimo] : {std::pair{kBarre20, 20}, std::pair{kBarre10, 10}}) {
+            SCOPED_TRACE(nome.toStdString() + (sistema ? " system pointer" : " own pointer"));
+            CursoreSistema = sistema;
+            FinestraBarreScansione *f = apriBarre(nome, massimo, InputScansioneManuale);
+            ASSERT_NE(f, nullptr);
+            for (const QWidget *w : f->findChildren<QWidget *>())
+                EXPECT_FALSE(HaCursoreProprio(w)) << w->objectName().toStdString();
+            f->mnuStampa()->trigger();
+            for (const QWidget *b : {static_cast<QWidget *>(f->CommandStampa()), static_cast<QWidget *>(f->CommandChiudi())}) {
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->objectName().toStdString();
+            }
             chiudi();
         }
     }
