@@ -528,7 +528,8 @@ void FinestraEsercizio::RispostaSbagliata()
 
 bool FinestraEsercizio::Cliccabile(const QWidget *controllo) const
 {
-    return !inUscita() && controllo && controllo->isEnabled() && controllo->isVisibleTo(this);
+    return !inUscita() && controllo && controllo->isEnabled() && controllo->isVisibleTo(this) &&
+           !dietroPannello(controllo);
 }
 
 bool FinestraEsercizio::PremiSeCliccabile(QAbstractButton *pulsante)

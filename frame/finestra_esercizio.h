@@ -245,7 +245,9 @@ protected:
 
     // A control that another input (a Zefirpad touch) may press: the pupil
     // could click it now, enabled and shown (hidden neither itself nor inside
-    // a hidden panel), and the window is not on its way out.
+    // a hidden panel), not behind the log panel (or any covering panel), and
+    // the window is not on its way out. Every touch key of every family asks
+    // this, so nothing acts behind the open log panel.
     bool Cliccabile(const QWidget *controllo) const;
     // Clicks the button while it is Cliccabile. Returns whether it ran.
     bool PremiSeCliccabile(QAbstractButton *pulsante);

@@ -238,9 +238,8 @@ void FormAbacoScansione::Cifra(int cifra)
 
 void FormAbacoScansione::ConfermaRisposta()
 {
-    // The number on show was judged already: nothing new to confirm.
-    if (TestoInput()->VistaOutput())
-        return;
+    // As Enter in the box: a number on show after a wrong answer is checked
+    // and counted again.
     TestoInput()->TerminaInserimento();
 }
 

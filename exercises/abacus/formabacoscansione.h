@@ -15,8 +15,8 @@
 // panel's "Chiudi" holds the focus so that a switch closes it.
 //
 // After a wrong answer the box keeps showing the confirmed number: the next
-// digit starts a new answer in sight, and confirming the number already
-// judged does nothing.
+// digit starts a new answer in sight, and confirming the number on show
+// checks it and counts it again, as every wrong confirmation counts.
 #include "exercises/abacus/finestra_abaco.h"
 
 class QLabel;

@@ -5,6 +5,7 @@
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
+#include "platform/filmato.h"
 
 REGISTRA_FINESTRA(FormAbacoZF)
 
@@ -79,6 +80,10 @@ void FormAbacoZF::InserisciSeServe(int riga, int minimo)
 void FormAbacoZF::InterpretaSegnale(int MessaggioTastiera)
 {
     if (inUscita() || CambioInCorso())
+        return;
+    // Beads and exchanges act on the abacus itself: only while it is in
+    // the pupil's reach, as a button must be (not behind the log panel).
+    if (MessaggioTastiera >= 1 && MessaggioTastiera <= 8 && !Cliccabile(ShockwaveFlash1()))
         return;
     switch (MessaggioTastiera) {
     case 1: InserisciSeServe(RigaMigliaia, 1000); break;

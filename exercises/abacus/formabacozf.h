@@ -10,7 +10,9 @@
 //
 // While an exchange fades every touch key is dropped (CambioInCorso); the
 // three buttons still take clicks. A key that presses a button does so only
-// while the button could be clicked (enabled and shown).
+// while the button could be clicked (enabled, shown, not behind the log
+// panel); the keys of beads and exchanges only while the abacus is in reach
+// in the same way.
 #include "exercises/abacus/finestra_abaco.h"
 
 class PresaZefirpad;

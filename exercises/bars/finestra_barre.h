@@ -65,8 +65,8 @@ public:
         FinestraEsercizio::Disegno cornice;
     };
 
-    // The text colours of the number slots 0, 2 and 4 (the first addend's is
-    // the designed "yellow", RGB(0, 255, 255)).
+    // The text colours of the number slots 0, 2 and 4: each that of its bar
+    // (the first addend's is the cyan RGB(0, 255, 255) of n1).
     static QColor ColoreSlot(int slot);
 
     // numeroMassimo: 10 or 20, the largest sum of the window's kind (the help

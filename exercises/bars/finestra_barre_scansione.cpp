@@ -9,7 +9,10 @@ namespace {
 FinestraEsercizio::Opzioni OpzioniScansione(const FinestraBarre::DisegnoBarre &d)
 {
     FinestraEsercizio::Opzioni o = FinestraEsercizio::OpzioniPer(FinestraEsercizio::Famiglia::Barre);
+    // No control carries a pointer of its own: "Stampa" and "Chiudi" show
+    // the system's, as every other control here.
     o.puntatore = FinestraEsercizio::Puntatore::Mai;
+    o.pulsantiConPuntatore = false;
     o.avanti = FinestraEsercizio::Avanti::Assente;
     o.chiudiStampaConInterruttori = true;
     o.disegno = d.cornice;
@@ -19,8 +22,7 @@ FinestraEsercizio::Opzioni OpzioniScansione(const FinestraBarre::DisegnoBarre &d
 
 FinestraBarreScansione::FinestraBarreScansione(const QString &nome, int numeroMassimo,
                                                const DisegnoScansione &disegno)
-    : FinestraBarre(nome, numeroMassimo, disegno.barre, OpzioniScansione(disegno.barre)),
-      m_slotRidipinti(disegno.slotRidipinti)
+    : FinestraBarre(nome, numeroMassimo, disegno.barre, OpzioniScansione(disegno.barre))
 {
     // The answer box: only the window writes it.
     CasellaRisposta *box = TestoInput();
@@ -59,22 +61,11 @@ void FinestraBarreScansione::PreparaRisposta()
 
 void FinestraBarreScansione::OccupaSlot(int slot)
 {
-    // Bars of 20: the open slot's colour as it stands (the first addend's is
-    // RGB(0, 255, 255) on the first addition after an activation, then
-    // RGB(255, 255, 0)); bars of 10: the covered bar's.
-    PosaCasellaSuSlot(slot, m_slotRidipinti ? Label4(slot)->palette().color(QPalette::WindowText) : ColoreSlot(slot));
+    // The box writes in the colour of the bar it stands for, as the slot does.
+    PosaCasellaSuSlot(slot, ColoreSlot(slot));
 }
 
 void FinestraBarreScansione::AllineaRisposta(int slot) { TestoInput()->setGeometry(Label4(slot)->geometry()); }
-
-void FinestraBarreScansione::DopoAddizione()
-{
-    if (!m_slotRidipinti)
-        return;
-    ImpostaColoreTesto(Label4(0), QColor(255, 255, 0));
-    ImpostaColoreTesto(Label4(2), ColoreSlot(2));
-    ImpostaColoreTesto(Label4(4), ColoreSlot(4));
-}
 
 void FinestraBarreScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t QualeTasto)
 {

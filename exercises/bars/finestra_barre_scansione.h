@@ -25,11 +25,6 @@ public:
         DisegnoBarre barre;
         QRect LabelDimensioneTastiera;
         QRect TastieraNumericaScansione1;
-        // Bars of 20: every new addition paints the number slots again, the
-        // first addend's in RGB(255, 255, 0), and the answer box takes the
-        // open slot's colour as it stands. Otherwise the box's colour is that
-        // of the covered bar.
-        bool slotRidipinti = false;
     };
 
     FinestraBarreScansione(const QString &nome, int numeroMassimo, const DisegnoScansione &disegno);
@@ -47,11 +42,10 @@ public:
 
 protected:
     void PreparaRisposta() override;          // keypad's next key off, box emptied
-    void OccupaSlot(int slot) override;       // the box over the open slot, in its colour
+    void OccupaSlot(int slot) override;       // the box over the open slot, in its bar's colour
     void AllineaRisposta(int slot) override;
     void DopoPreparazioneTavola() override;   // the keypad over its placeholder
     void FineAttivazione() override;          // scanning from the settings, keypad started
-    void DopoAddizione() override;            // bars of 20: the slots painted again
     void PassoInputRispostaGiusta() override;   // keypad frozen on its next key
     void PassoInputRispostaSbagliata() override; // highlight on the bin
     void PrimaDiAprireStampa() override;      // keypad stopped
@@ -61,6 +55,5 @@ protected:
 private:
     TastieraNumericaScansione *m_tastiera = nullptr;
     QLabel *m_segnaposto = nullptr;
-    bool m_slotRidipinti = false;
     int m_addizioni = 0;
 };

@@ -66,7 +66,7 @@ void FinestraBarreZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
     if (inUscita())
         return;
     CasellaRisposta *box = TestoInput();
-    const bool scrivibile = !box->bloccata() && !dietroPannello(box);
+    const bool scrivibile = Cliccabile(box) && !box->bloccata();
     const int tasto = MessaggioTastieraZF;
     if (tasto >= 1 && tasto <= 10) {
         if (scrivibile)
@@ -75,13 +75,13 @@ void FinestraBarreZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
         if (scrivibile)
             box->clear();
     } else if (tasto == 14) {
-        if (cliccabile(PulsanteAiuto()))
+        if (Cliccabile(PulsanteAiuto()))
             PulsanteAiuto_Click();
     } else if (tasto == 15) {
         if (scrivibile)
             TestoInput_KeyUp(13, 0);
     } else if (tasto == 16) {
-        if (cliccabile(PulsanteAvanti()))
+        if (Cliccabile(PulsanteAvanti()))
             PulsanteAvanti_Click();
     }
 }

@@ -43,9 +43,6 @@ protected:
     void PrimaDiUscire() override;           // "02#REQ-DEFAULT", the link closed
 
 private:
-    // The pupil could click it now: Cliccabile and not behind the log panel.
-    bool cliccabile(const QWidget *w) const { return Cliccabile(w) && !dietroPannello(w); }
-
     PresaZefirpad *m_presa = nullptr;
     QAction *m_mnuStamopaZF = nullptr;
 };

@@ -26,7 +26,6 @@ FinestraBarreScansione::DisegnoScansione FormBarre20Scansione::Disegno()
     d.cornice.PictureStampa = QRect(-1200, 8880, 11175, 7695);
     s.LabelDimensioneTastiera = QRect(3240, 6600, 7455, 495);
     s.TastieraNumericaScansione1 = QRect(3240, 6600, 7575, 540);
-    s.slotRidipinti = true;
     return s;
 }
 

@@ -3,9 +3,10 @@
 // (FormHLUZF): the mouse window's panel of block buttons and its exchange
 // buttons, no total to type, and the touch keyboard on top. Each touch key
 // presses one of the window's buttons, and only while the pupil could click
-// that button (enabled and shown), so a touch and a click do the same and a
-// key that comes at the wrong moment (during the wait before the union,
-// during an exchange, before the exercise is solved) does nothing.
+// that button (enabled, shown, not behind the log panel), so a touch and a
+// click do the same and a key that comes at the wrong moment (during the
+// wait before the union, during an exchange, before the exercise is solved,
+// while the log panel is open) does nothing.
 //
 // Once the union needs no further exchange the window reveals the digits of
 // the total under the union, in the colours of the block buttons, and counts

@@ -71,7 +71,7 @@ void FinestraNumeriZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->Decodi
 
 bool FinestraNumeriZF::aperta() const
 {
-    return PulsanteAvanti() && !PulsanteAvanti()->isEnabled() && !dietroPannello(m_testoInput);
+    return PulsanteAvanti() && !PulsanteAvanti()->isEnabled() && Cliccabile(m_testoInput);
 }
 
 void FinestraNumeriZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
@@ -89,7 +89,7 @@ void FinestraNumeriZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
         if (aperta())
             Conferma();
     } else if (tasto == 16) {
-        if (Cliccabile(PulsanteAvanti()) && !dietroPannello(PulsanteAvanti()))
+        if (Cliccabile(PulsanteAvanti()))
             PulsanteAvanti_Click();
     }
 }

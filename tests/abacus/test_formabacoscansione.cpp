@@ -15,6 +15,7 @@
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
 #include "tests/support.h"
+#include "tests/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,10 +98,20 @@ protected:
             if (t->PassoInCorso())
                 QMetaObject::invokeMethod(t, "TimerScansione_Timer", Qt::DirectConnection);
     }
+    // A switch held down for two seconds, its repeats as X11 sends them.
+    void tieni(Qt::Key k)
+    {
+        QWidget *fuoco = QApplication::focusWidget();
+        if (!fuoco || fuoco->window() != f)
+            fuoco = f;
+        tempo = tasti_prova::TieniPremuto(tasti_prova::Ingresso(fuoco), k, 38, tempo + 1000);
+    }
     void muovi() { automatica() ? passoTimer() : tasto(Qt::Key_Space); }
-    void scegli() { tasto(automatica() ? Qt::Key_Space : Qt::Key_Return); }
-    // Moves the highlight of the running keypad onto key k and chooses it.
-    bool scegliTasto(int k)
+    Qt::Key tastoScelta() const { return automatica() ? Qt::Key_Space : Qt::Key_Return; }
+    void scegli() { tasto(tastoScelta()); }
+    // Moves the highlight of the running keypad onto key k and chooses it
+    // (tenuto: with the choosing switch held down).
+    bool scegliTasto(int k, bool tenuto = false)
     {
         TastieraScansione *t = attiva();
         if (!t)
@@ -109,7 +120,7 @@ protected:
             muovi();
         if (t->PosizioneEvidenziata() != k)
             return false;
-        scegli();
+        tenuto ? tieni(tastoScelta()) : scegli();
         return true;
     }
     int finisciFade()
@@ -140,6 +151,7 @@ protected:
 
     FormAbacoScansione *f = nullptr;
     QStringList suoni;
+    unsigned long long tempo = 100000;   // the time of the held keys, in ms
 };
 
 TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirstShown)
@@ -160,8 +172,11 @@ TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirst
 
 TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
 {
+    // Thousands only (kind 23): the first addend R(8999) + 1 = 1234, the
+    // second 1000 x R(10) = 2000.
+    ImpostaSorgenteCasuale([n = 0]() mutable { return n++ % 2 ? 0.25 : 1233.5 / 8999; });
     apri(23);
-    const QString operazione = f->EtOperazione()->text();
+    ASSERT_EQ(f->EtOperazione()->text(), QStringLiteral("1 234 + 2 000 = "));
     // Nine tens, then ten units: the tenth unit is exchanged into the tens,
     // and the tenth ten at once into the hundreds.
     for (int i = 0; i < 9; ++i)
@@ -188,13 +203,13 @@ TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
     EXPECT_FALSE(f->TastieraHDUScansione1()->isVisible());
     EXPECT_FALSE(f->TastieraNumericaScansione1()->Tasto(TastieraNumericaScansione::TastoAiuto)->isVisible());
     EXPECT_EQ(f->TastieraNumericaScansione1()->ScansioneAutomatica(), automatica());
-    ASSERT_TRUE(scriviNumero(Totale));
+    ASSERT_TRUE(scriviNumero(3234));
     ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma));
 
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(suoni.last(), QStringLiteral("si"));
     EXPECT_EQ(f->fase(), Fase::Risolta);
-    const QString riga = operazione + Spazio + f->TestoInput()->NumeroFormattato;
+    const QString riga = QStringLiteral("1 234 + 2 000 =  3 234");
     EXPECT_EQ(f->EtOperazione()->text(), riga);
     EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n"))) << f->TestoLog().toStdString();
     // Only the next key: moving does not leave it, choosing starts the next addition.
@@ -210,7 +225,10 @@ TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
     EXPECT_TRUE(f->TestoInput()->Text().isEmpty());
 }
 
-TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndTheNextDigitStartsANewOne)
+// A wrong answer stays in sight; confirming it again checks it and counts it
+// again, once per press of the switch however long it is held; the next
+// digit starts a new answer.
+TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndCountsAgainOncePerConfirm)
 {
     apri(6);
     ASSERT_TRUE(scegliTasto(TastieraHDUScansione::TastoConferma));
@@ -218,24 +236,32 @@ TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndTheNextDigitStartsANewOne)
     ASSERT_TRUE(scriviNumero(sbagliato));
     ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma));
     EXPECT_EQ(NumeroErrati, 1);
-    EXPECT_EQ(suoni.last(), QStringLiteral("no"));
+    EXPECT_EQ(suoni, QStringList{QStringLiteral("no")});
     EXPECT_TRUE(f->TestoInput()->VistaOutput()) << "the judged answer stays shown";
-    // Confirming the number already judged counts nothing more.
+    // Confirming the number on show: wrong again, one more count each time.
+    ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma, true));
+    EXPECT_EQ(NumeroErrati, 2) << "a held switch confirms once";
     ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma));
-    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroErrati, 3);
+    EXPECT_EQ(suoni, QStringList(3, QStringLiteral("no")));
+    EXPECT_TRUE(f->ImgNo()->isVisible());
+    EXPECT_TRUE(f->TestoInput()->VistaOutput());
+    EXPECT_EQ(f->TestoInput()->NumeroFormattato, QString::number(sbagliato));
+    EXPECT_EQ(f->fase(), Fase::Risposta);
     // The next digit starts a new answer, in sight.
     const int prima = QString::number(Totale).at(0).digitValue();
     ASSERT_TRUE(scegliTasto(prima));
     EXPECT_FALSE(f->TestoInput()->VistaOutput());
     EXPECT_EQ(f->TestoInput()->Text(), QString::number(prima));
-    // The bin clears it; then the right answer.
+    // The bin clears it; then the right answer, confirmed with a held switch.
     ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoCestino));
     EXPECT_TRUE(f->TestoInput()->Text().isEmpty());
     ASSERT_TRUE(scriviNumero(Totale));
-    ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma));
+    ASSERT_TRUE(scegliTasto(TastieraNumericaScansione::TastoConferma, true));
     EXPECT_EQ(NumeroEsatti, 1);
-    EXPECT_EQ(NumeroErrati, 1);
+    EXPECT_EQ(NumeroErrati, 3);
     EXPECT_EQ(f->fase(), Fase::Risolta);
+    EXPECT_EQ(f->TestoLog().count(QStringLiteral("\r\n")), 3 + 1);
 }
 
 TEST_P(AbacoScansione, TheLogPanelStopsTheRunningKeypadAndChiudiRestartsIt)

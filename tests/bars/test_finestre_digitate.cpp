@@ -253,7 +253,9 @@ TEST_P(FinestraDigitataTest, CambioDiTipoNonConta)
     EXPECT_EQ(f->focusWidget(), f->TestoInput());
     const int slot = f->modello().slotAperto();
     EXPECT_EQ(f->TestoInput()->geometry(), f->Label4(slot)->geometry());
-    EXPECT_EQ(f->TestoInput()->palette().color(QPalette::Text), FinestraBarre::ColoreSlot(slot));
+    ASSERT_TRUE(slot == 0 || slot == 2);
+    // The colour of the covered bar: the first addend's cyan, the second's green.
+    EXPECT_EQ(f->TestoInput()->palette().color(QPalette::Text), slot == 0 ? QColor(0, 255, 255) : QColor(0, 192, 0));
     EXPECT_EQ(f->Label3()->text(), slot == 0 ? IstruzioneBarraGialla : IstruzioneBarraVerde);
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_EQ(NumeroEsatti, 0);

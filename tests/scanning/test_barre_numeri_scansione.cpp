@@ -9,9 +9,11 @@
 #include "controls/testo_input_numerico.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
+#include "platform/cursore.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -100,6 +102,28 @@ TEST_F(BarreScansione, AttivazionePosaTastieraECasella)
     }
 }
 
+// No control of the scanning bar windows carries a pointer of its own: the
+// log panel's buttons too show the system's arrow, whatever the teacher chose.
+TEST_F(BarreScansione, NessunControlloHaUnPuntatoreProprio)
+{
+    for (bool sistema : {false, true}) {
+        for (const auto &[nome, massimo] : {std::pair{kBarre20, 20}, std::pair{kBarre10, 10}}) {
+            SCOPED_TRACE(nome.toStdString() + (sistema ? " system pointer" : " own pointer"));
+            CursoreSistema = sistema;
+            FinestraBarreScansione *f = apriBarre(nome, massimo, InputScansioneManuale);
+            ASSERT_NE(f, nullptr);
+            for (const QWidget *w : f->findChildren<QWidget *>())
+                EXPECT_FALSE(HaCursoreProprio(w)) << w->objectName().toStdString();
+            f->mnuStampa()->trigger();
+            for (const QWidget *b : {static_cast<QWidget *>(f->CommandStampa()), static_cast<QWidget *>(f->CommandChiudi())}) {
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->objectName().toStdString();
+            }
+            chiudi();
+        }
+    }
+}
+
 TEST_F(BarreScansione, CifreCestinoEConfermaVuota)
 {
     // 4 + 4, the 8 covered; then 1 + 2, the 3 covered.
@@ -169,35 +193,57 @@ TEST_F(BarreScansione, ConfermaVuotaGiustaSeIlPrimoAddendoCopertoEZero)
     EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral("     0 +  7 =  7\r\n")));
 }
 
-TEST_F(BarreScansione, LaCasellaSulPrimoAddendoPrimaAzzurraPoiGialla)
+// Every digit is written in the colour of its bar: the number slots and the
+// answer box over the open one, on the first addition after an activation
+// and on every later one, whatever drew it (a kind item, the next key).
+TEST_F(BarreScansione, OgniCifraNelColoreDellaSuaBarra)
 {
+    const QColor azzurro(0, 255, 255), verde(0, 192, 0), rosso(255, 0, 0);
     // The coin always on the first addend (fractions of 0.5 and above).
     for (const auto &[nome, massimo] : {std::pair{kBarre20, 20}, std::pair{kBarre10, 10}}) {
         SCOPED_TRACE(nome.toStdString());
         FinestraBarreScansione *f = apriBarre(nome, massimo, InputScansioneManuale, {0.75});
         ASSERT_NE(f, nullptr);
-        const QColor azzurro(0, 255, 255), giallo(255, 255, 0);
-        const bool venti = massimo == 20;
+        int addizione = 1;
+        const auto colori = [&](const QColor &casella) {
+            SCOPED_TRACE(addizione);
+            EXPECT_EQ(ColoreTesto(f->TestoInput()), casella);
+            EXPECT_EQ(ColoreEtichetta(f->Label4(0)), azzurro);
+            EXPECT_EQ(ColoreEtichetta(f->Label4(2)), verde);
+            EXPECT_EQ(ColoreEtichetta(f->Label4(4)), rosso);
+        };
         // The first addition after loading covers the sum.
-        EXPECT_EQ(ColoreTesto(f->TestoInput()), QColor(255, 0, 0));
-        EXPECT_EQ(ColoreEtichetta(f->Label4(0)), venti ? giallo : azzurro);
-        EXPECT_EQ(ColoreEtichetta(f->Label4(2)), QColor(0, 192, 0));
-        EXPECT_EQ(ColoreEtichetta(f->Label4(4)), QColor(255, 0, 0));
+        ASSERT_EQ(f->modello().coperta(), Barra::Somma);
+        colori(rosso);
 
-        // Kind 2 and a new activation: the first addition after it covers
-        // the first addend, and the box writes in the slot's colour as set
-        // by the activation.
-        f->mnuGiallaVerde()->trigger();
+        // From the second addition on the first addend is covered: by F2,
+        // by F3, by the next key after a right answer, and again after a
+        // new activation.
+        QTest::keyClick(f, Qt::Key_F2);
+        ++addizione;
         ASSERT_EQ(f->modello().coperta(), Barra::Addendo1);
-        EXPECT_EQ(ColoreTesto(f->TestoInput()), venti ? giallo : azzurro);
-        f->Form_Activate();
-        ASSERT_EQ(f->modello().coperta(), Barra::Addendo1);
-        EXPECT_EQ(ColoreTesto(f->TestoInput()), azzurro);
         EXPECT_EQ(f->TestoInput()->geometry(), f->Label4(0)->geometry());
-        EXPECT_EQ(ColoreEtichetta(f->Label4(0)), venti ? giallo : azzurro);
-        // From the second addition on, the bars of 20 write in yellow.
-        f->mnuGiallaVerde()->trigger();
-        EXPECT_EQ(ColoreTesto(f->TestoInput()), venti ? giallo : azzurro);
+        colori(azzurro);
+        QTest::keyClick(f, Qt::Key_F3);
+        ++addizione;
+        ASSERT_EQ(f->modello().coperta(), Barra::Addendo1);
+        colori(azzurro);
+        ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
+        ASSERT_EQ(NumeroEsatti, 1);
+        colori(azzurro);
+        ASSERT_TRUE(tasto(Tasto::TastoAvanti));
+        ++addizione;
+        ASSERT_EQ(f->modello().coperta(), Barra::Addendo1);
+        colori(azzurro);
+        f->Form_Activate();
+        ++addizione;
+        ASSERT_EQ(f->modello().coperta(), Barra::Addendo1);
+        colori(azzurro);
+        QTest::keyClick(f, Qt::Key_F2);
+        ++addizione;
+        colori(azzurro);
+        EXPECT_EQ(f->AddizioniDisegnate(), addizione);
+        NumeroEsatti = 0;
         chiudi();
     }
 }

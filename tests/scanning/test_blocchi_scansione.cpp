@@ -299,10 +299,14 @@ TEST_P(BlocchiScansione, SbagliEModiDiRimediare)
     EXPECT_EQ(NumeroErrati, 3);
     EXPECT_EQ(f->TestoInput()->text(), sbagliato);
     EXPECT_EQ(pilota->attiva(), numerica());
-    // No more digits than the box takes; the bin empties it.
+    // No more digits than the box takes (two up to 99, three up to 999);
+    // the bin empties it.
+    ASSERT_TRUE(pilota->scegliTasto(TastieraNumericaScansione::TastoCestino));
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(pilota->scegliTasto(7));
-    EXPECT_EQ(f->TestoInput()->text().size(), f->TestoInput()->lunghezzaMassima());
+    const bool entro99 = riga.finestra == QStringLiteral("FormLUScansione");
+    ASSERT_TRUE(entro99 || riga.finestra == QStringLiteral("FormHLUScansione"));
+    EXPECT_EQ(f->TestoInput()->text(), entro99 ? QStringLiteral("77") : QStringLiteral("777"));
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
     EXPECT_TRUE(esercizio->risolta());
     EXPECT_EQ(NumeroEsatti, 2);

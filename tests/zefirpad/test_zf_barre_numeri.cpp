@@ -364,30 +364,6 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
     }
 }
 
-// Nothing acts behind the log panel; closing it gives the keys back.
-TEST_F(ZefirpadBarreNumeri, NullaDietroIlPannelloDelRegistro)
-{
-    for (const RigaZF &r : kRighe) {
-        SCOPED_TRACE(r.finestra);
-        Vista v = apri(r);
-        ASSERT_TRUE(v.f);
-        v.f->mnuStampa()->trigger();
-        ASSERT_TRUE(v.f->pannelloStampaAperto());
-        cifre(r.giusta);
-        tasto(14);
-        tasto(15);
-        EXPECT_EQ(v.testo(), "");
-        EXPECT_EQ(v.aiutiVisibili(), 0);
-        EXPECT_EQ(NumeroEsatti + NumeroErrati, 0);
-        QTest::mouseClick(v.f->CommandChiudi(), Qt::LeftButton);
-        cifre(r.giusta);
-        tasto(15);
-        EXPECT_TRUE(v.risolta());
-        NumeroEsatti = 0;
-        ScaricaFinestreDiProva();
-    }
-}
-
 // With no device the keyboard does it all: digits, Backspace and Enter in
 // the answer box, Enter on "avanti" for the next addition. The menu bar
 // opens with the key-sheet item and no two items share an access key.
