@@ -500,17 +500,16 @@ void frmAvviaStampa::Timer1_Timer()
 void frmAvviaStampa::A3_Click(int indice)
 {
     const MotoreStampa &m = MotoreStampa::istanza();
-    const QSize preset = indice == 0 ? QSize(420, 297) : QSize(289, 204);
-    // The preset fits the room the page leaves right of and below the
-    // margins (the whole printable area when a margin is off the page).
-    int larghezza = m.LarghezzaFoglio, altezza = m.AltezzaFoglio;
-    if (MargineSinistroStampa >= 0 && MargineSinistroStampa < larghezza)
-        larghezza -= MargineSinistroStampa;
-    if (MargineSuperioreStampa >= 0 && MargineSuperioreStampa < altezza)
-        altezza -= MargineSuperioreStampa;
-    QSize s = AdattaPreset(preset, larghezza, altezza);
-    if (s.isEmpty())
-        s = preset;
+    // The preset's own sizes, so the keys meet their zones on the pad; a page
+    // too small for them shows the warning. Only the preset's own paper gives
+    // up what the printer cannot reach at its edges.
+    QSizeF pagina;
+    if (m.ImpostazioniStampante.pagina.isValid()) {
+        pagina = m.ImpostazioniStampante.pagina.size(QPageSize::Millimeter);
+        if (m.ImpostazioniStampante.orientamento == 2)
+            pagina.transpose();
+    }
+    const QSize s = PresetSulFoglio(indice, pagina, m.LarghezzaFoglio, m.AltezzaFoglio);
     scriviCasella(txtPrW, s.width());
     scriviCasella(txtPrH, s.height());
     Label2->setVisible(indice == 1);

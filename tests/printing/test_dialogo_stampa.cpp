@@ -84,10 +84,11 @@ protected:
 
     // A sheet's first activation: the page, then the dialog; `azione` runs
     // on the dialog once it is shown and should close it.
-    bool apriFoglio(const std::function<void(frmAvviaStampa &)> &azione, int *l = nullptr, int *a = nullptr)
+    bool apriFoglio(const std::function<void(frmAvviaStampa &)> &azione, int *l = nullptr, int *a = nullptr,
+                    int orientamento = 2)
     {
         int larghezza = 0, altezza = 0;
-        FoglioStampa(larghezza, altezza, 2);
+        FoglioStampa(larghezza, altezza, orientamento);
         if (l)
             *l = larghezza;
         if (a)
@@ -146,8 +147,8 @@ TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
             EXPECT_FLOAT_EQ(d.Proporzione, 410.0f / 287.0f);
 
             const Caso casi[] = {
-                // A3 keeps 420:297 and fits 410 x 287: 405 x 287 (never the full 420 x 297 here).
-                {"A3", 0, 0, 405, 287, false, false},
+                // The page is A3 itself: the preset gives up the 5 mm the printer cannot reach.
+                {"A3", 0, 0, 410, 287, false, false},
                 {"A4", 0, 0, 289, 204, false, true},
                 // Typing a width of 301 gives 211 (210.7), a height of 200 gives 286 (285.71).
                 {"W301", 0, 0, 301, 211, false, true},
@@ -162,7 +163,7 @@ TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
                 {"X100", 100, 0, 350, 245, true, true},
                 {"Reimposta", 0, 0, 350, 245, false, true},
                 {"X-5", -5, 0, 350, 245, true, true},
-                {"A3 again", -5, 0, 405, 287, true, false},
+                {"A3 again", -5, 0, 410, 287, true, false},
             };
             for (const Caso &c : casi) {
                 const std::string nome = c.azione;
@@ -222,6 +223,87 @@ TEST_F(DialogoStampa, SuUnFoglioSenzaMarginiIlPresetA3eIntero)
         scrivi(d.txtPrX, QStringLiteral("1"));
         EXPECT_TRUE(d.fuoriFoglio());
     }));
+}
+
+// The paper buttons write their own sizes whatever the page, so the keys of
+// the printed sheet meet their zones on the pad; a page that cannot hold them
+// shows the blinking warning. Only on the preset's own paper does the size
+// give up what the printer's minimum margins take.
+TEST_F(DialogoStampa, IPresetTengonoLeLoroMisure)
+{
+    struct Caso {
+        const char *nome;
+        QPageSize::PageSizeId carta;
+        double margine;      // the printer's minimum margin, all round
+        int orientamento;    // 1 portrait, 2 landscape
+        const char *sinistro;   // left margin typed, "" for none
+        int preset;          // 0 "A3", 1 "A4"
+        int w, h;
+        bool fuori;
+    };
+    const Caso casi[] = {
+        // "A3" on an A4 printer: the full A3 size and the warning.
+        {"A3 on A4 landscape", QPageSize::A4, 0, 2, "", 0, 420, 297, true},
+        {"A3 on A4 portrait", QPageSize::A4, 4, 1, "", 0, 420, 297, true},
+        // A left margin of 10 mm does not shrink it either.
+        {"A3 on A4, left 10", QPageSize::A4, 5, 2, "10", 0, 420, 297, true},
+        // "A4" on A4 portrait: its sizes, the warning (it is meant for landscape).
+        {"A4 on A4 portrait", QPageSize::A4, 0, 1, "", 1, 289, 204, true},
+        {"A4 on A4 portrait, margins", QPageSize::A4, 5, 1, "", 1, 289, 204, true},
+        // "A4" on A4 landscape: it fits as it is...
+        {"A4 on A4 landscape", QPageSize::A4, 0, 2, "", 1, 289, 204, false},
+        {"A4 on A4 landscape, 3 mm", QPageSize::A4, 3, 2, "", 1, 289, 204, false},
+        // ...and gives up only what wider minimum margins take (297 - 10, 210 - 10).
+        {"A4 on A4 landscape, 5 mm", QPageSize::A4, 5, 2, "", 1, 287, 200, false},
+        // "A3" on A3 landscape: the printable area when the margins take something.
+        {"A3 on A3 landscape", QPageSize::A3, 0, 2, "", 0, 420, 297, false},
+        {"A3 on A3 landscape, 5 mm", QPageSize::A3, 5, 2, "", 0, 410, 287, false},
+        // Only the printer's margins count, not the teacher's.
+        {"A3 on A3 landscape, 5 mm, left 10", QPageSize::A3, 5, 2, "10", 0, 410, 287, true},
+        // A3 turned upright is not the preset's paper: its sizes and the warning.
+        {"A3 on A3 portrait, 5 mm", QPageSize::A3, 5, 1, "", 0, 420, 297, true},
+        // "A4" on A3: it fits.
+        {"A4 on A3 landscape, 5 mm", QPageSize::A3, 5, 2, "", 1, 289, 204, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        MotoreStampa::istanza().Azzera();
+        StampanteFinta s = SenzaMargini(QStringLiteral("Stampante"), c.carta);
+        s.margini = QMarginsF(c.margine, c.margine, c.margine, c.margine);
+        sistema.elenco = {s};
+        sistema.nomePredefinita = s.nome;
+        SistemaFintoInUso uso(sistema);
+        EXPECT_TRUE(apriFoglio(
+            [&](frmAvviaStampa &d) {
+                if (*c.sinistro) {
+                    d.Command1->click();
+                    scrivi(d.txtPrX, QString::fromLatin1(c.sinistro));
+                }
+                // From the other preset, so the click writes the boxes anew.
+                d.A3[1 - c.preset]->click();
+                d.A3[c.preset]->click();
+                EXPECT_EQ(d.txtPrW->text(), QString::number(c.w));
+                EXPECT_EQ(d.txtPrH->text(), QString::number(c.h));
+                EXPECT_EQ(d.LarghezzaStampa, c.w);
+                EXPECT_EQ(d.AltezzaStampa, c.h);
+                EXPECT_EQ(d.fuoriFoglio(), c.fuori);
+                EXPECT_EQ(!d.lblFuoriFoglio->isHidden(), c.fuori);
+                EXPECT_EQ(d.Timer1->isActive(), c.fuori);
+                // The photocopy advice goes with "A4" alone.
+                EXPECT_EQ(!d.Label2->isHidden(), c.preset == 1);
+                if (c.fuori) {
+                    // The warning blinks: red, white, red.
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")));
+                    d.Timer1_Timer();
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FFFFFF")));
+                    d.Timer1_Timer();
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")));
+                }
+            },
+            nullptr, nullptr, c.orientamento));
+        EXPECT_TRUE(mostrato);
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoStampa, IlLampeggioCorreSoloFuoriDalFoglio)
@@ -739,11 +821,16 @@ TEST(CalcoliDialogoStampa, NumeriArrotondamentiEDisegno)
     EXPECT_FALSE(FuoriFoglio(0, 0, 400, 280, 400, 280));
     EXPECT_TRUE(FuoriFoglio(0, 0, 401, 280, 400, 280));
     EXPECT_TRUE(FuoriFoglio(2000, 0, 2000, 1, std::numeric_limits<int>::max(), 10) == false);
-    // Presets fit the room, ratio kept.
-    EXPECT_EQ(AdattaPreset(QSize(420, 297), 420, 297), QSize(420, 297));
-    EXPECT_EQ(AdattaPreset(QSize(420, 297), 410, 287), QSize(405, 287));
-    EXPECT_EQ(AdattaPreset(QSize(289, 204), 287, 200), QSize(283, 200));
-    EXPECT_TRUE(AdattaPreset(QSize(420, 297), 0, 287).isEmpty());
+    // The presets, and their own papers.
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(297, 210), 297, 210), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(210, 297), 210, 297), QSize(289, 204));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(420, 297), 412, 289), QSize(412, 289));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(297, 420), 289, 412), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(297, 210), 291, 204), QSize(289, 204));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(297, 210), 285, 198), QSize(285, 198));
+    // No page known, or a page that cannot be read: the preset as it is.
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(), 0, 0), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(420, 297), 0, 0), QSize(420, 297));
     EXPECT_EQ(MmInPixel(12.0, 10), 120);
 }
 
