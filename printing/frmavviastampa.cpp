@@ -20,6 +20,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace CalcoliStampa;
 
 namespace {
@@ -83,6 +85,19 @@ CasellaMm::CasellaMm(bool segno, QWidget *parent) : QLineEdit(parent), m_segno(s
 {
     setValidator(new FiltroMm(segno, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Qt reports a user's edit just before the change itself.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_modificaUtente = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const bool dallUtente = m_modificaUtente;
+        m_modificaUtente = false;
+        emit cambiato(dallUtente);
+    });
+}
+
+void CasellaMm::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    emit lasciata();
 }
 
 void CasellaMm::keyPressEvent(QKeyEvent *e)
@@ -289,14 +304,20 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
     connect(cmdOrigine, &QPushButton::clicked, this, &frmAvviaStampa::cmdOrigine_Click);
     connect(chkProporzioni, &QCheckBox::clicked, this, &frmAvviaStampa::chkProporzioni_Click);
     // Each box's change: clamp, then its field.
-    connect(txtPrX, &QLineEdit::textChanged, this,
+    connect(txtPrX, &CasellaMm::cambiato, this,
             [this] { cambioCasella(txtPrX, MargineMinimo, MargineMassimo, MargineSinistroStampa); });
-    connect(txtPrY, &QLineEdit::textChanged, this,
+    connect(txtPrY, &CasellaMm::cambiato, this,
             [this] { cambioCasella(txtPrY, MargineMinimo, MargineMassimo, MargineSuperioreStampa); });
-    connect(txtPrW, &QLineEdit::textChanged, this,
-            [this] { cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa); });
-    connect(txtPrH, &QLineEdit::textChanged, this,
-            [this] { cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa); });
+    // A size box cleared to type a new number is not "1" at once: its floor
+    // waits until the box is left.
+    connect(txtPrW, &CasellaMm::cambiato, this, [this](bool dallUtente) {
+        cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa, dallUtente, true);
+    });
+    connect(txtPrH, &CasellaMm::cambiato, this, [this](bool dallUtente) {
+        cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa, dallUtente, true);
+    });
+    connect(txtPrW, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrW); });
+    connect(txtPrH, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrH); });
     connect(txtPrX, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::AggiornaAnteprima);
     connect(txtPrY, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::AggiornaAnteprima);
     connect(txtPrW, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::dopoLarghezza);
@@ -532,14 +553,25 @@ void frmAvviaStampa::cmdOrigine_Click()
 
 void frmAvviaStampa::scriviCasella(QLineEdit *casella, int valore) { casella->setText(QString::number(valore)); }
 
-void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo)
+void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool dallUtente,
+                                   bool minimoAllUscita)
 {
-    const QString b = Blocca(casella->text(), minimo, massimo);
+    const bool soloMassimo = dallUtente && minimoAllUscita;
+    const QString b = Blocca(casella->text(), soloMassimo ? std::numeric_limits<int>::min() : minimo, massimo);
     if (b != casella->text()) {
         casella->setText(b);   // the new text runs the change again
         return;
     }
     campo = ValoreBloccato(b, minimo, massimo);
+}
+
+void frmAvviaStampa::applicaMinimo(QLineEdit *casella)
+{
+    if (m_chiusa || ValoreNumerico(casella->text()) >= LatoMinimo)
+        return;
+    // Written by the program: the change runs with the whole clamp. The field
+    // already holds the floor, so nothing else follows.
+    scriviCasella(casella, LatoMinimo);
 }
 
 void frmAvviaStampa::proporziona(QLineEdit *altra, int valore)
@@ -584,6 +616,9 @@ void frmAvviaStampa::cmdStampa_Click()
     // Only a usable printer with a page and a picture prints.
     if (m_inStampa || m_chiusa || !stampabile())
         return;
+    // A size box still being typed in takes its floor now.
+    applicaMinimo(txtPrW);
+    applicaMinimo(txtPrH);
     m_inStampa = true;
     aggiornaPulsanti();
     m.NomeStampante = m.StampanteScelta;

@@ -306,6 +306,79 @@ TEST_F(DialogoStampa, IPresetTengonoLeLoroMisure)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
 }
 
+// A size box cleared to type a new number stays empty while the teacher
+// types: its floor of 1 comes when the box is left or "Stampa" is pressed.
+// The ceiling and the proportional size follow the typing at once.
+TEST_F(DialogoStampa, IlMinimoDiUnaMisuraArrivaQuandoSiLasciaLaCasella)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        ASSERT_EQ(d.txtPrW->text(), QStringLiteral("400"));
+        struct Caso {
+            QLineEdit *casella;
+            const char *testo;
+            const char *larghezza, *altezza;   // the boxes while the box is still focused
+        };
+        const Caso casi[] = {
+            // 150 typed into the cleared width: 150, not 1150; the height follows (105).
+            {d.txtPrW, "150", "150", "105"},
+            // The height alike: 200 gives a width of 286 (285.71).
+            {d.txtPrH, "200", "286", "200"},
+            // Typing past the ceiling is stopped at once.
+            {d.txtPrW, "2500", "2000", "1400"},
+        };
+        for (const Caso &c : casi) {
+            SCOPED_TRACE(c.testo);
+            c.casella->setFocus();
+            c.casella->selectAll();
+            QTest::keyClick(c.casella, Qt::Key_Backspace);
+            EXPECT_EQ(c.casella->text(), QString());
+            QTest::keyClicks(c.casella, QString::fromLatin1(c.testo));
+            EXPECT_EQ(d.txtPrW->text(), QString::fromLatin1(c.larghezza));
+            EXPECT_EQ(d.txtPrH->text(), QString::fromLatin1(c.altezza));
+            EXPECT_EQ(d.LarghezzaStampa, d.txtPrW->text().toInt());
+            EXPECT_EQ(d.AltezzaStampa, d.txtPrH->text().toInt());
+        }
+
+        // Left at 0 or empty, a box takes its floor.
+        for (QLineEdit *casella : {static_cast<QLineEdit *>(d.txtPrW), static_cast<QLineEdit *>(d.txtPrH)}) {
+            d.chkProporzioni->setChecked(false);
+            casella->setFocus();
+            casella->selectAll();
+            QTest::keyClick(casella, Qt::Key_0);
+            EXPECT_EQ(casella->text(), QStringLiteral("0"));
+            d.cmdOrigine->setFocus();
+            EXPECT_EQ(casella->text(), QStringLiteral("1"));
+            casella->setFocus();
+            casella->selectAll();
+            QTest::keyClick(casella, Qt::Key_Delete);
+            EXPECT_EQ(casella->text(), QString());
+            d.cmdOrigine->setFocus();
+            EXPECT_EQ(casella->text(), QStringLiteral("1"));
+        }
+        // The arrows keep their own floor of 2.
+        d.txtPrW->setText(QStringLiteral("3"));
+        d.updPrW->giu()->click();
+        d.updPrW->giu()->click();
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("2"));
+
+        // Emptied and never left: "Stampa" (its access key, the focus stays)
+        // writes the floor before it prints.
+        d.txtPrW->setFocus();
+        d.txtPrW->selectAll();
+        QTest::keyClick(d.txtPrW, Qt::Key_Backspace);
+        d.txtPrH->setText(QStringLiteral("5"));
+        ASSERT_EQ(d.txtPrW->text(), QString());
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 1, 5));
+}
+
 TEST_F(DialogoStampa, IlLampeggioCorreSoloFuoriDalFoglio)
 {
     sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
@@ -589,7 +662,8 @@ TEST_F(DialogoStampa, IncollareEDigitarePassanoPerLoStessoFiltro)
             {d.txtPrW, "99999999999999999999999999999999", "2000", 2000},
             {d.txtPrW, "12ab3", "123", 123},
             {d.txtPrW, "-50", "50", 50},
-            {d.txtPrH, "0", "1", 1},
+            // Below the floor: the box shows it until it is left, the field is 1.
+            {d.txtPrH, "0", "0", 1},
             {d.txtPrX, "-99999999999999999999", "-2000", -2000},
             {d.txtPrX, "1-2", "12", 12},
             {d.txtPrX, "--7", "-7", -7},
