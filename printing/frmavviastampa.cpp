@@ -57,10 +57,13 @@ private:
 
 QFont Verdana(double punti, bool grassetto = false) { return Carattere(QStringLiteral("Verdana"), punti, grassetto); }
 
-QLabel *Etichetta(const QString &testo, const QFont &f)
+// A label; with a buddy its access key (the letter after "&") is underlined
+// and gives the focus to the buddy, otherwise it shows without "&" marks.
+QLabel *Etichetta(const QString &testo, const QFont &f, QWidget *compagno = nullptr)
 {
     auto *l = new QLabel;
-    // Shown as a label shows a caption: without its "&" marks.
+    if (compagno)
+        l->setBuddy(compagno);
     ImpostaDidascalia(l, testo);
     l->setFont(f);
     return l;
@@ -209,8 +212,9 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
     const QFont normale = Verdana(8.25);
 
     auto *zFrame1 = colloca(new QGroupBox(QStringLiteral("Stampante")), QStringLiteral("zFrame1"), 120, 120, 5295, 1095);
-    colloca(Etichetta(QStringLiteral("&Nome:"), normale), QStringLiteral("zLabel1"), 120, 525, 600, 255, zFrame1);
     cboPrinterNames = colloca(new QComboBox, QStringLiteral("cboPrinterNames"), 720, 480, 3255, 345, zFrame1);
+    colloca(Etichetta(QStringLiteral("&Nome:"), normale, cboPrinterNames), QStringLiteral("zLabel1"), 120, 525, 600,
+            255, zFrame1);
     cmdProprieta = colloca(new QPushButton(QStringLiteral("&Proprietà")), QStringLiteral("cmdProprieta"), 4080, 450,
                            1095, 405, zFrame1);
 
@@ -286,9 +290,9 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
          &updPrH},
     };
     for (const Riga &r : righe) {
-        colloca(Etichetta(QString::fromUtf8(r.etichetta), normale), QString::fromLatin1(r.nomeEtichetta), 120,
-                r.y + 45, 1095, 255, r.cornice);
         *r.casella = colloca(new CasellaMm(r.segno), QString::fromLatin1(r.nomeCasella), 1215, r.y, 795, 345, r.cornice);
+        colloca(Etichetta(QString::fromUtf8(r.etichetta), normale, *r.casella), QString::fromLatin1(r.nomeEtichetta),
+                120, r.y + 45, 1095, 255, r.cornice);
         *r.regolatore = colloca(new RegolatoreMm(*r.casella, r.minimo, r.massimo), QString::fromLatin1(r.nomeRegolatore),
                                 2010, r.y, 255, 345, r.cornice);
     }

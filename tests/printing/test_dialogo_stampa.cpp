@@ -3,6 +3,7 @@
 // settings that "Chiudi" gives back and those that carry over to the next
 // sheet, and every way a print can fail.
 #include "frame/stato.h"
+#include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
@@ -797,6 +798,67 @@ TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
         ASSERT_EQ(messaggi.size(), 1) << c.lingua;
         EXPECT_EQ(messaggi[0], QString::fromUtf8(c.messaggio)) << c.lingua;
         EXPECT_EQ(titoli[0], QString::fromUtf8(c.titolo)) << c.lingua;
+    }
+}
+
+// Each box's label carries an access key, shown underlined (not as a "&"),
+// and Alt with its letter gives the focus to the box, in either language.
+TEST_F(DialogoStampa, LeEtichetteDanoIlFuocoAlleLoroCaselle)
+{
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), A3ConMargini(QStringLiteral("Getto"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    struct Etichetta {
+        const char *nome, *didascalia;
+        Qt::Key tasto;
+    };
+    struct Caso {
+        const char *lingua;
+        Etichetta etichette[5];
+    };
+    const Caso casi[] = {
+        {"Italiano",
+         {{"zLabel1", "&Nome:", Qt::Key_N},
+          {"lblPrX", "S&inistro:", Qt::Key_I},
+          {"lblPrY", "S&uperiore:", Qt::Key_U},
+          {"lblPrW", "Largh&ezza:", Qt::Key_E},
+          {"lblPrH", "Alte&zza:", Qt::Key_Z}}},
+        {"English",
+         {{"zLabel1", "&Name:", Qt::Key_N},
+          {"lblPrX", "&Left:", Qt::Key_L},
+          {"lblPrY", "&Top:", Qt::Key_T},
+          {"lblPrW", "&Width:", Qt::Key_W},
+          {"lblPrH", "&Height:", Qt::Key_H}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.lingua);
+        LinguaCorrente = QString::fromLatin1(c.lingua);
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.Command1->click();
+            const QList<QWidget *> caselle = {d.cboPrinterNames, d.txtPrX, d.txtPrY, d.txtPrW, d.txtPrH};
+            for (int i = 0; i < 5; ++i) {
+                const Etichetta &e = c.etichette[i];
+                SCOPED_TRACE(e.nome);
+                auto *l = d.ctl<QLabel>(QString::fromLatin1(e.nome));
+                ASSERT_TRUE(l);
+                EXPECT_EQ(l->text(), QString::fromUtf8(e.didascalia));
+                EXPECT_EQ(l->buddy(), caselle[i]);
+                // Drawn without the "&": as wide as the caption without it.
+                QLabel senza(TestoSenzaAcceleratori(QString::fromUtf8(e.didascalia)));
+                senza.setFont(l->font());
+                EXPECT_EQ(l->sizeHint(), senza.sizeHint());
+                d.cmdStampa->setFocus();
+                ASSERT_FALSE(caselle[i]->hasFocus());
+                QTest::keyClick(&d, e.tasto, Qt::AltModifier);
+                EXPECT_TRUE(caselle[i]->hasFocus());
+            }
+        }));
     }
 }
 
