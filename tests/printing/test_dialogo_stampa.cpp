@@ -5,6 +5,7 @@
 #include "frame/stato.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
+#include "platform/modali_in_vista.h"
 #include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/cattura_finestra.h"
@@ -378,6 +379,32 @@ TEST_F(DialogoStampa, IlMinimoDiUnaMisuraArrivaQuandoSiLasciaLaCasella)
     }));
     ASSERT_EQ(sistema.lavori.size(), 1);
     EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 1, 5));
+}
+
+// A window manager may minimise the dialog whatever its hints, and the sheet
+// under it with it: both come back at once, and the dialog still answers.
+TEST_F(DialogoStampa, IlDialogoRidottoAIconaTornaConIlSuoFoglio)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    GuardiaModali::Installa();
+    finestra.show();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        ASSERT_EQ(QApplication::activeModalWidget(), &d);
+        finestra.setWindowState(finestra.windowState() | Qt::WindowMinimized);
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isMinimized() && !finestra.isMinimized(); }, 2000));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.chiusa());
+        // It answers: "Avanzate" shows the boxes, "Chiudi" closes it.
+        d.Command1->click();
+        EXPECT_FALSE(d.zFrame3->isHidden());
+        d.cmdChiudi->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    GuardiaModali::Rimuovi();
+    finestra.hide();
 }
 
 TEST_F(DialogoStampa, IlLampeggioCorreSoloFuoriDalFoglio)
