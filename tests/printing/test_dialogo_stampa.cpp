@@ -375,6 +375,7 @@ TEST_F(DialogoStampa, IlMinimoDiUnaMisuraArrivaQuandoSiLasciaLaCasella)
         d.txtPrH->setText(QStringLiteral("5"));
         ASSERT_EQ(d.txtPrW->text(), QString());
         d.cmdStampa->click();
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("1"));
         EXPECT_TRUE(d.chiusa());
     }));
     ASSERT_EQ(sistema.lavori.size(), 1);
