@@ -2,6 +2,7 @@
 #include "frame/avvio.h"
 #include "platform/form.h"
 #include "platform/istanza_unica.h"
+#include "platform/modali_in_vista.h"
 #include "platform/tasti.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
     InstallaSostituzioniCaratteri();
     // A held key acts once; Enter clicks a focused button.
     FiltroTasti::Installa();
+    // A modal window never hides apart from the windows it blocks.
+    GuardiaModali::Installa();
     IstanzaUnica istanza;
     if (!Main(istanza))
         return 0;

@@ -15,6 +15,7 @@ bool Main(IstanzaUnica &istanza)
         QString testo = MLSGetString(QStringLiteral("0001"));
         if (testo.isEmpty())
             testo = QStringLiteral("Contarello è già in funzione.");
+        AggiornaLinguaQt();
         MsgBox(nullptr, testo, QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Error"));
         return false;
     }
@@ -22,6 +23,8 @@ bool Main(IstanzaUnica &istanza)
     InizializzaCasuale();
     SuoniAttivi = true;
     CaricaTestiCondivisi();
+    // The language has been read with the first text: Qt's dialogs speak it too.
+    AggiornaLinguaQt();
     if (Form *avvio = CreaFinestra(QStringLiteral("FormAvvio")))
         GestoreFinestre::istanza().mostra(avvio);
     return true;

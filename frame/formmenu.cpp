@@ -326,6 +326,7 @@ void FormMenu::MLSFillMenuLanguages()
         LinguaCorrente = sceltaNonScritta().lingua;
     else
         LeggiLinguaCorrente();
+    AggiornaLinguaQt();
     // Language names do not depend on case: "italiano" marks "Italiano", the
     // language whose file it loads.
     for (int n = 0; n < m_lingue.size(); ++n) {
@@ -358,6 +359,7 @@ void FormMenu::mnuLanguage_Click(int Index)
             a->setChecked(i == Index);
     const QString lingua = m_lingue[Index];
     LinguaCorrente = lingua;
+    AggiornaLinguaQt();
 
     const QPointer<FormMenu> guardia(this);
     QList<QPointer<Form>> finestre;

@@ -5,6 +5,7 @@
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/ini.h"
+#include "platform/traduzioni_qt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,6 +134,12 @@ QString PercorsoFileLingua()
     // opened: a crafted LangSetting.ini never leads anywhere else.
     const auto f = TrovaLingua(LinguaCorrente);
     return f ? f->percorso : QString();
+}
+
+void AggiornaLinguaQt()
+{
+    // Without a language file the windows keep their designed Italian texts.
+    ImpostaLinguaQt(LinguaCorrente.isEmpty() ? QStringLiteral("Italiano") : LinguaCorrente);
 }
 
 void LeggiLinguaCorrente()

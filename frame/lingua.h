@@ -52,6 +52,11 @@ bool NomeLinguaValido(const QString &nome);
 QString PercorsoImpostazioneLingua();
 QString PercorsoFileLingua();
 
+// Qt's own dialogs and buttons follow the current language: Qt's translation
+// for it is loaded (for the designed Italian while there is no current
+// language). Called wherever the current language is set.
+void AggiornaLinguaQt();
+
 // Reads CurrentLanguage from LangSetting.ini into LinguaCorrente (empty when
 // the file is missing or the name is unsafe). A name that matches a language
 // file in another case becomes the file's own name.

@@ -2,6 +2,7 @@
 
 #include "frame/lingua.h"
 #include "platform/msgbox.h"
+#include "platform/traduzioni_qt.h"
 
 #include <limits>
 
@@ -85,6 +86,7 @@ void AzzeraStatoCondiviso()
 {
     InizializzaImpostazioni();
     LinguaCorrente.clear();
+    ImpostaLinguaQt(QString());
     ImpostaDidascaliePulsanti({});
     NumeroEsatti = NumeroErrati = 0;
     NumeroDaTrovare = NumeroMassimo = 0;

@@ -55,9 +55,11 @@ QString Didascalia(const QObject *c)
 bool ImpostaDidascalia(QObject *c, const QString &testo)
 {
     if (auto l = qobject_cast<QLabel *>(c)) {
-        // Labels show "&" marks as they are: drop them as the design expects.
+        // A label with a buddy shows its access key underlined and hands the
+        // focus to its buddy; any other label would show the "&" marks as
+        // they are: they are dropped, as the design expects.
         l->setTextFormat(Qt::PlainText);
-        l->setText(TestoSenzaAcceleratori(testo));
+        l->setText(l->buddy() ? testo : TestoSenzaAcceleratori(testo));
     } else if (auto b = qobject_cast<QAbstractButton *>(c)) {
         b->setText(testo);
     } else if (auto a = qobject_cast<QAction *>(c)) {

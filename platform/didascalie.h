@@ -8,7 +8,8 @@ class QObject;
 // The caption as designed or last set, with its "&" marks ("&&" is one "&").
 QString Didascalia(const QObject *controllo);
 // Sets the caption; returns false when the control has none (text boxes,
-// pictures, scroll bars...).
+// pictures, scroll bars...). A label keeps its access key only when it has a
+// buddy (set the buddy first); other labels drop the "&" marks.
 bool ImpostaDidascalia(QObject *controllo, const QString &testo);
 bool HaDidascalia(const QObject *controllo);
 

@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 std::function<QMessageBox::StandardButton(const RichiestaMessaggio &)> &gestore()
@@ -34,12 +39,42 @@ void ImpostaTesti(QMessageBox &box)
     }
 }
 
+// Room that a window frame takes beside its title: its icon and buttons.
+int MargineCornice(const QFontMetrics &fm) { return 8 * fm.height(); }
+
+// A box at least as wide as its title and the frame round it, so the window
+// manager never cuts the title short. Qt sizes a box to its text and allows
+// only a little more for the title.
+void AllargaPerTitolo(QMessageBox &box)
+{
+    auto *griglia = qobject_cast<QGridLayout *>(box.layout());
+    if (!griglia || box.windowTitle().isEmpty())
+        return;
+    int larghezza = LarghezzaPerTitolo(box.windowTitle());
+    if (const QScreen *schermo = box.screen())
+        larghezza = std::min(larghezza, schermo->availableGeometry().width() * 9 / 10);
+    const QMargins m = griglia->contentsMargins();
+    griglia->addItem(new QSpacerItem(std::max(0, larghezza - m.left() - m.right()), 0, QSizePolicy::Fixed,
+                                     QSizePolicy::Minimum),
+                     griglia->rowCount(), 0, 1, std::max(1, griglia->columnCount()));
+}
+
 RichiestaMessaggio Richiesta(const QString &testo, QMessageBox::StandardButtons pulsanti, QMessageBox::Icon icona,
                              const QString &titolo)
 {
     return RichiestaMessaggio{testo, titolo.isEmpty() ? TitoloProgramma() : titolo, icona, pulsanti};
 }
 } // namespace
+
+int LarghezzaPerTitolo(const QString &titolo)
+{
+    // Window managers draw titles in a bold face; the application's title-bar
+    // font made bold is at least as wide as the usual ones.
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(titolo) + MargineCornice(fm);
+}
 
 QString TitoloProgramma() { return QStringLiteral("Esercitazioni sulle contarello"); }
 
@@ -53,6 +88,7 @@ QMessageBox::StandardButton MsgBox(QWidget *proprietario, const QString &testo,
     QMessageBox box(icona, r.titolo, testo, pulsanti, proprietario);
     box.setTextFormat(Qt::PlainText);
     ImpostaTesti(box);
+    AllargaPerTitolo(box);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -73,6 +109,7 @@ QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo, QMe
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     ImpostaTesti(*box);
+    AllargaPerTitolo(*box);
     box->open();
     if (osservatore())
         osservatore()(box);

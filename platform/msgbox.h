@@ -35,6 +35,11 @@ QMessageBox *MsgBoxNonBloccante(QWidget *proprietario, const QString &testo,
 // keep Qt's. Set once at start-up.
 void ImpostaDidascaliePulsanti(std::function<QString(QMessageBox::StandardButton)> didascalia);
 
+// The width a box needs so that the window manager shows its whole title:
+// the title in a bold title-bar font and the frame's icon and buttons. Every
+// box of the program is at least this wide (up to nine tenths of the screen).
+int LarghezzaPerTitolo(const QString &titolo);
+
 // The program's title phrase, used as the title of its own message boxes.
 QString TitoloProgramma();
 

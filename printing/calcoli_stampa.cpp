@@ -130,17 +130,19 @@ QRect RettangoloAnteprima(int larghezzaPannello, int altezzaPannello, int larghe
                  ArrotondaPari(ky * altezza));
 }
 
-QSize AdattaPreset(QSize preset, int larghezzaSpazio, int altezzaSpazio)
+QSize MisuraPreset(int indice) { return indice == 0 ? QSize(420, 297) : QSize(289, 204); }
+
+QSize CartaPreset(int indice) { return indice == 0 ? QSize(420, 297) : QSize(297, 210); }
+
+QSize PresetSulFoglio(int indice, QSizeF paginaMm, int larghezzaFoglio, int altezzaFoglio)
 {
-    if (preset.isEmpty() || larghezzaSpazio < LatoMinimo || altezzaSpazio < LatoMinimo)
-        return {};
-    if (preset.width() <= larghezzaSpazio && preset.height() <= altezzaSpazio)
+    const QSize preset = MisuraPreset(indice);
+    const QSize carta = CartaPreset(indice);
+    const bool cartaPropria = std::abs(paginaMm.width() - carta.width()) < 1.0 &&
+                              std::abs(paginaMm.height() - carta.height()) < 1.0;
+    if (!cartaPropria || larghezzaFoglio < LatoMinimo || altezzaFoglio < LatoMinimo)
         return preset;
-    const double s = std::min(double(larghezzaSpazio) / preset.width(), double(altezzaSpazio) / preset.height());
-    // Whole millimetres that never pass the room: round down.
-    const int w = std::clamp(int(std::floor(preset.width() * s + 1e-9)), LatoMinimo, larghezzaSpazio);
-    const int h = std::clamp(int(std::floor(preset.height() * s + 1e-9)), LatoMinimo, altezzaSpazio);
-    return QSize(w, h);
+    return QSize(std::min(preset.width(), larghezzaFoglio), std::min(preset.height(), altezzaFoglio));
 }
 
 } // namespace CalcoliStampa

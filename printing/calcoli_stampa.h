@@ -65,9 +65,18 @@ QSize DisegnoFoglio(int lato, int larghezzaFoglio, int altezzaFoglio);
 QRect RettangoloAnteprima(int larghezzaPannello, int altezzaPannello, int larghezzaFoglio, int altezzaFoglio,
                           int sinistro, int superiore, int larghezza, int altezza);
 
-// A preset (A3 420 x 297, A4 289 x 204) made to fit the room of the page,
-// its proportion kept: unchanged when it fits, otherwise scaled down to the
-// largest whole size that fits. Empty when there is no room.
-QSize AdattaPreset(QSize preset, int larghezzaSpazio, int altezzaSpazio);
+// The presets of the paper buttons: index 0 "A3" 420 x 297 mm, index 1 "A4"
+// 289 x 204 mm (printed on A4 and enlarged to A3 by photocopy).
+QSize MisuraPreset(int indice);
+// The paper each preset is made for, turned as the preset: A3 420 x 297 mm
+// and A4 297 x 210 mm, both landscape.
+QSize CartaPreset(int indice);
+// The size a preset writes into the boxes: its own sizes whatever the page,
+// so a page too small for it shows the warning. Only on its own paper (the
+// page, as it is turned, within 1 mm of CartaPreset) does each side give up
+// what the printer's minimum margins take: it is at most the printable
+// length of that side. paginaMm is the whole page as it is turned (empty when
+// unknown); larghezzaFoglio x altezzaFoglio its printable area in mm.
+QSize PresetSulFoglio(int indice, QSizeF paginaMm, int larghezzaFoglio, int altezzaFoglio);
 
 } // namespace CalcoliStampa

@@ -20,6 +20,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace CalcoliStampa;
 
 namespace {
@@ -55,10 +57,13 @@ private:
 
 QFont Verdana(double punti, bool grassetto = false) { return Carattere(QStringLiteral("Verdana"), punti, grassetto); }
 
-QLabel *Etichetta(const QString &testo, const QFont &f)
+// A label; with a buddy its access key (the letter after "&") is underlined
+// and gives the focus to the buddy, otherwise it shows without "&" marks.
+QLabel *Etichetta(const QString &testo, const QFont &f, QWidget *compagno = nullptr)
 {
     auto *l = new QLabel;
-    // Shown as a label shows a caption: without its "&" marks.
+    if (compagno)
+        l->setBuddy(compagno);
     ImpostaDidascalia(l, testo);
     l->setFont(f);
     return l;
@@ -83,6 +88,19 @@ CasellaMm::CasellaMm(bool segno, QWidget *parent) : QLineEdit(parent), m_segno(s
 {
     setValidator(new FiltroMm(segno, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Qt reports a user's edit just before the change itself.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_modificaUtente = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const bool dallUtente = m_modificaUtente;
+        m_modificaUtente = false;
+        emit cambiato(dallUtente);
+    });
+}
+
+void CasellaMm::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    emit lasciata();
 }
 
 void CasellaMm::keyPressEvent(QKeyEvent *e)
@@ -194,8 +212,9 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
     const QFont normale = Verdana(8.25);
 
     auto *zFrame1 = colloca(new QGroupBox(QStringLiteral("Stampante")), QStringLiteral("zFrame1"), 120, 120, 5295, 1095);
-    colloca(Etichetta(QStringLiteral("&Nome:"), normale), QStringLiteral("zLabel1"), 120, 525, 600, 255, zFrame1);
     cboPrinterNames = colloca(new QComboBox, QStringLiteral("cboPrinterNames"), 720, 480, 3255, 345, zFrame1);
+    colloca(Etichetta(QStringLiteral("&Nome:"), normale, cboPrinterNames), QStringLiteral("zLabel1"), 120, 525, 600,
+            255, zFrame1);
     cmdProprieta = colloca(new QPushButton(QStringLiteral("&Proprietà")), QStringLiteral("cmdProprieta"), 4080, 450,
                            1095, 405, zFrame1);
 
@@ -271,9 +290,9 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
          &updPrH},
     };
     for (const Riga &r : righe) {
-        colloca(Etichetta(QString::fromUtf8(r.etichetta), normale), QString::fromLatin1(r.nomeEtichetta), 120,
-                r.y + 45, 1095, 255, r.cornice);
         *r.casella = colloca(new CasellaMm(r.segno), QString::fromLatin1(r.nomeCasella), 1215, r.y, 795, 345, r.cornice);
+        colloca(Etichetta(QString::fromUtf8(r.etichetta), normale, *r.casella), QString::fromLatin1(r.nomeEtichetta),
+                120, r.y + 45, 1095, 255, r.cornice);
         *r.regolatore = colloca(new RegolatoreMm(*r.casella, r.minimo, r.massimo), QString::fromLatin1(r.nomeRegolatore),
                                 2010, r.y, 255, 345, r.cornice);
     }
@@ -289,14 +308,20 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
     connect(cmdOrigine, &QPushButton::clicked, this, &frmAvviaStampa::cmdOrigine_Click);
     connect(chkProporzioni, &QCheckBox::clicked, this, &frmAvviaStampa::chkProporzioni_Click);
     // Each box's change: clamp, then its field.
-    connect(txtPrX, &QLineEdit::textChanged, this,
+    connect(txtPrX, &CasellaMm::cambiato, this,
             [this] { cambioCasella(txtPrX, MargineMinimo, MargineMassimo, MargineSinistroStampa); });
-    connect(txtPrY, &QLineEdit::textChanged, this,
+    connect(txtPrY, &CasellaMm::cambiato, this,
             [this] { cambioCasella(txtPrY, MargineMinimo, MargineMassimo, MargineSuperioreStampa); });
-    connect(txtPrW, &QLineEdit::textChanged, this,
-            [this] { cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa); });
-    connect(txtPrH, &QLineEdit::textChanged, this,
-            [this] { cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa); });
+    // A size box cleared to type a new number is not "1" at once: its floor
+    // waits until the box is left.
+    connect(txtPrW, &CasellaMm::cambiato, this, [this](bool dallUtente) {
+        cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa, dallUtente, true);
+    });
+    connect(txtPrH, &CasellaMm::cambiato, this, [this](bool dallUtente) {
+        cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa, dallUtente, true);
+    });
+    connect(txtPrW, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrW); });
+    connect(txtPrH, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrH); });
     connect(txtPrX, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::AggiornaAnteprima);
     connect(txtPrY, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::AggiornaAnteprima);
     connect(txtPrW, &CasellaMm::tastoRilasciato, this, &frmAvviaStampa::dopoLarghezza);
@@ -500,17 +525,16 @@ void frmAvviaStampa::Timer1_Timer()
 void frmAvviaStampa::A3_Click(int indice)
 {
     const MotoreStampa &m = MotoreStampa::istanza();
-    const QSize preset = indice == 0 ? QSize(420, 297) : QSize(289, 204);
-    // The preset fits the room the page leaves right of and below the
-    // margins (the whole printable area when a margin is off the page).
-    int larghezza = m.LarghezzaFoglio, altezza = m.AltezzaFoglio;
-    if (MargineSinistroStampa >= 0 && MargineSinistroStampa < larghezza)
-        larghezza -= MargineSinistroStampa;
-    if (MargineSuperioreStampa >= 0 && MargineSuperioreStampa < altezza)
-        altezza -= MargineSuperioreStampa;
-    QSize s = AdattaPreset(preset, larghezza, altezza);
-    if (s.isEmpty())
-        s = preset;
+    // The preset's own sizes, so the keys meet their zones on the pad; a page
+    // too small for them shows the warning. Only the preset's own paper gives
+    // up what the printer cannot reach at its edges.
+    QSizeF pagina;
+    if (m.ImpostazioniStampante.pagina.isValid()) {
+        pagina = m.ImpostazioniStampante.pagina.size(QPageSize::Millimeter);
+        if (m.ImpostazioniStampante.orientamento == 2)
+            pagina.transpose();
+    }
+    const QSize s = PresetSulFoglio(indice, pagina, m.LarghezzaFoglio, m.AltezzaFoglio);
     scriviCasella(txtPrW, s.width());
     scriviCasella(txtPrH, s.height());
     Label2->setVisible(indice == 1);
@@ -533,14 +557,25 @@ void frmAvviaStampa::cmdOrigine_Click()
 
 void frmAvviaStampa::scriviCasella(QLineEdit *casella, int valore) { casella->setText(QString::number(valore)); }
 
-void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo)
+void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool dallUtente,
+                                   bool minimoAllUscita)
 {
-    const QString b = Blocca(casella->text(), minimo, massimo);
+    const bool soloMassimo = dallUtente && minimoAllUscita;
+    const QString b = Blocca(casella->text(), soloMassimo ? std::numeric_limits<int>::min() : minimo, massimo);
     if (b != casella->text()) {
         casella->setText(b);   // the new text runs the change again
         return;
     }
     campo = ValoreBloccato(b, minimo, massimo);
+}
+
+void frmAvviaStampa::applicaMinimo(QLineEdit *casella)
+{
+    if (m_chiusa || ValoreNumerico(casella->text()) >= LatoMinimo)
+        return;
+    // Written by the program: the change runs with the whole clamp. The field
+    // already holds the floor, so nothing else follows.
+    scriviCasella(casella, LatoMinimo);
 }
 
 void frmAvviaStampa::proporziona(QLineEdit *altra, int valore)
@@ -585,6 +620,9 @@ void frmAvviaStampa::cmdStampa_Click()
     // Only a usable printer with a page and a picture prints.
     if (m_inStampa || m_chiusa || !stampabile())
         return;
+    // A size box still being typed in takes its floor now.
+    applicaMinimo(txtPrW);
+    applicaMinimo(txtPrH);
     m_inStampa = true;
     aggiornaPulsanti();
     m.NomeStampante = m.StampanteScelta;

@@ -24,7 +24,9 @@ class QRadioButton;
 class QToolButton;
 
 // A millimetre box: typing, pasting and dropping keep only digits (and a
-// leading minus sign when the box takes one); a key release is reported.
+// leading minus sign when the box takes one); a key release is reported, and
+// so is every change of the text, with whether the user made it (typing,
+// deleting, pasting, dropping) or the program wrote it.
 class CasellaMm : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,13 +35,18 @@ public:
 
 signals:
     void tastoRilasciato();
+    void cambiato(bool dallUtente);
+    // The box has lost the keyboard focus.
+    void lasciata();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     bool m_segno;
+    bool m_modificaUtente = false;
 };
 
 // The spin control bound to a box: each click steps the number in the box
@@ -164,7 +171,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo);
+    // A box's change: the text is clamped to its bounds, then the field takes
+    // its value. While the user types in a size box only the ceiling applies:
+    // the floor waits until the box is left (minimoAllUscita).
+    void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool dallUtente = false,
+                       bool minimoAllUscita = false);
+    // A size box left below its floor takes the floor.
+    void applicaMinimo(QLineEdit *casella);
     // The other size in proportion, then the preview when both sizes are
     // above 1 mm.
     void proporziona(QLineEdit *altra, int valore);

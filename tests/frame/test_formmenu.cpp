@@ -369,9 +369,12 @@ TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
     EXPECT_EQ(voce(m, "mnuLanguage", 1)->text(), "Italiano");
     EXPECT_EQ(lingueSpuntate(m), QStringList{"Italiano"});
     EXPECT_EQ(m->ctl<PulsanteGrafico>("Command2")->text(), "Uso delle barre");
+    // The dialogs that Qt draws speak the program's language.
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Orizzontale");
 
     voce(m, "mnuLanguage", 0)->trigger();
     EXPECT_EQ(LinguaCorrente, "English");
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Landscape");
     EXPECT_EQ(lingueSpuntate(m), QStringList{"English"});
     EXPECT_EQ(m->ctl<PulsanteGrafico>("Command2")->text(), "Using the bars");
     EXPECT_EQ(voce(m, "mnuInput", 1)->text(), "stepped scanning");
@@ -391,6 +394,10 @@ TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
     EXPECT_EQ(lingueSpuntate(n), QStringList{"English"});
     EXPECT_EQ(n->ctl<PulsanteGrafico>("Command2")->text(), "Using the bars");
     EXPECT_EQ(voce(n, "mnuLanguage", 1)->text(), "Italiano");
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Landscape");
+    // And back: Qt's dialogs follow again.
+    voce(n, "mnuLanguage", 1)->trigger();
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Orizzontale");
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

@@ -242,6 +242,8 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     SuoniAttivi = false;
     ModalitaInput = InputTastieraZF;
     EXPECT_TRUE(Main(prima));
+    // Qt's own dialogs start in the program's language.
+    EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Orizzontale");
     EXPECT_TRUE(SuoniAttivi);
     EXPECT_EQ(ModalitaInput, InputMouse);
     EXPECT_EQ(DurataPassoScansione, 4);

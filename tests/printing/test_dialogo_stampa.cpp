@@ -3,7 +3,9 @@
 // settings that "Chiudi" gives back and those that carry over to the next
 // sheet, and every way a print can fail.
 #include "frame/stato.h"
+#include "platform/didascalie.h"
 #include "platform/form.h"
+#include "platform/modali_in_vista.h"
 #include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/cattura_finestra.h"
@@ -85,10 +87,11 @@ protected:
 
     // A sheet's first activation: the page, then the dialog; `azione` runs
     // on the dialog once it is shown and should close it.
-    bool apriFoglio(const std::function<void(frmAvviaStampa &)> &azione, int *l = nullptr, int *a = nullptr)
+    bool apriFoglio(const std::function<void(frmAvviaStampa &)> &azione, int *l = nullptr, int *a = nullptr,
+                    int orientamento = 2)
     {
         int larghezza = 0, altezza = 0;
-        FoglioStampa(larghezza, altezza, 2);
+        FoglioStampa(larghezza, altezza, orientamento);
         if (l)
             *l = larghezza;
         if (a)
@@ -147,8 +150,8 @@ TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
             EXPECT_FLOAT_EQ(d.Proporzione, 410.0f / 287.0f);
 
             const Caso casi[] = {
-                // A3 keeps 420:297 and fits 410 x 287: 405 x 287 (never the full 420 x 297 here).
-                {"A3", 0, 0, 405, 287, false, false},
+                // The page is A3 itself: the preset gives up the 5 mm the printer cannot reach.
+                {"A3", 0, 0, 410, 287, false, false},
                 {"A4", 0, 0, 289, 204, false, true},
                 // Typing a width of 301 gives 211 (210.7), a height of 200 gives 286 (285.71).
                 {"W301", 0, 0, 301, 211, false, true},
@@ -163,7 +166,7 @@ TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
                 {"X100", 100, 0, 350, 245, true, true},
                 {"Reimposta", 0, 0, 350, 245, false, true},
                 {"X-5", -5, 0, 350, 245, true, true},
-                {"A3 again", -5, 0, 405, 287, true, false},
+                {"A3 again", -5, 0, 410, 287, true, false},
             };
             for (const Caso &c : casi) {
                 const std::string nome = c.azione;
@@ -223,6 +226,187 @@ TEST_F(DialogoStampa, SuUnFoglioSenzaMarginiIlPresetA3eIntero)
         scrivi(d.txtPrX, QStringLiteral("1"));
         EXPECT_TRUE(d.fuoriFoglio());
     }));
+}
+
+// The paper buttons write their own sizes whatever the page, so the keys of
+// the printed sheet meet their zones on the pad; a page that cannot hold them
+// shows the blinking warning. Only on the preset's own paper does the size
+// give up what the printer's minimum margins take.
+TEST_F(DialogoStampa, IPresetTengonoLeLoroMisure)
+{
+    struct Caso {
+        const char *nome;
+        QPageSize::PageSizeId carta;
+        double margine;      // the printer's minimum margin, all round
+        int orientamento;    // 1 portrait, 2 landscape
+        const char *sinistro;   // left margin typed, "" for none
+        int preset;          // 0 "A3", 1 "A4"
+        int w, h;
+        bool fuori;
+    };
+    const Caso casi[] = {
+        // "A3" on an A4 printer: the full A3 size and the warning.
+        {"A3 on A4 landscape", QPageSize::A4, 0, 2, "", 0, 420, 297, true},
+        {"A3 on A4 portrait", QPageSize::A4, 4, 1, "", 0, 420, 297, true},
+        // A left margin of 10 mm does not shrink it either.
+        {"A3 on A4, left 10", QPageSize::A4, 5, 2, "10", 0, 420, 297, true},
+        // "A4" on A4 portrait: its sizes, the warning (it is meant for landscape).
+        {"A4 on A4 portrait", QPageSize::A4, 0, 1, "", 1, 289, 204, true},
+        {"A4 on A4 portrait, margins", QPageSize::A4, 5, 1, "", 1, 289, 204, true},
+        // "A4" on A4 landscape: it fits as it is...
+        {"A4 on A4 landscape", QPageSize::A4, 0, 2, "", 1, 289, 204, false},
+        {"A4 on A4 landscape, 3 mm", QPageSize::A4, 3, 2, "", 1, 289, 204, false},
+        // ...and gives up only what wider minimum margins take (297 - 10, 210 - 10).
+        {"A4 on A4 landscape, 5 mm", QPageSize::A4, 5, 2, "", 1, 287, 200, false},
+        // "A3" on A3 landscape: the printable area when the margins take something.
+        {"A3 on A3 landscape", QPageSize::A3, 0, 2, "", 0, 420, 297, false},
+        {"A3 on A3 landscape, 5 mm", QPageSize::A3, 5, 2, "", 0, 410, 287, false},
+        // Only the printer's margins count, not the teacher's.
+        {"A3 on A3 landscape, 5 mm, left 10", QPageSize::A3, 5, 2, "10", 0, 410, 287, true},
+        // A3 turned upright is not the preset's paper: its sizes and the warning.
+        {"A3 on A3 portrait, 5 mm", QPageSize::A3, 5, 1, "", 0, 420, 297, true},
+        // "A4" on A3: it fits.
+        {"A4 on A3 landscape, 5 mm", QPageSize::A3, 5, 2, "", 1, 289, 204, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        MotoreStampa::istanza().Azzera();
+        StampanteFinta s = SenzaMargini(QStringLiteral("Stampante"), c.carta);
+        s.margini = QMarginsF(c.margine, c.margine, c.margine, c.margine);
+        sistema.elenco = {s};
+        sistema.nomePredefinita = s.nome;
+        SistemaFintoInUso uso(sistema);
+        EXPECT_TRUE(apriFoglio(
+            [&](frmAvviaStampa &d) {
+                if (*c.sinistro) {
+                    d.Command1->click();
+                    scrivi(d.txtPrX, QString::fromLatin1(c.sinistro));
+                }
+                // From the other preset, so the click writes the boxes anew.
+                d.A3[1 - c.preset]->click();
+                d.A3[c.preset]->click();
+                EXPECT_EQ(d.txtPrW->text(), QString::number(c.w));
+                EXPECT_EQ(d.txtPrH->text(), QString::number(c.h));
+                EXPECT_EQ(d.LarghezzaStampa, c.w);
+                EXPECT_EQ(d.AltezzaStampa, c.h);
+                EXPECT_EQ(d.fuoriFoglio(), c.fuori);
+                EXPECT_EQ(!d.lblFuoriFoglio->isHidden(), c.fuori);
+                EXPECT_EQ(d.Timer1->isActive(), c.fuori);
+                // The photocopy advice goes with "A4" alone.
+                EXPECT_EQ(!d.Label2->isHidden(), c.preset == 1);
+                if (c.fuori) {
+                    // The warning blinks: red, white, red.
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")));
+                    d.Timer1_Timer();
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FFFFFF")));
+                    d.Timer1_Timer();
+                    EXPECT_TRUE(d.lblFuoriFoglio->styleSheet().contains(QStringLiteral("#FF0000")));
+                }
+            },
+            nullptr, nullptr, c.orientamento));
+        EXPECT_TRUE(mostrato);
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+}
+
+// A size box cleared to type a new number stays empty while the teacher
+// types: its floor of 1 comes when the box is left or "Stampa" is pressed.
+// The ceiling and the proportional size follow the typing at once.
+TEST_F(DialogoStampa, IlMinimoDiUnaMisuraArrivaQuandoSiLasciaLaCasella)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        d.Command1->click();
+        ASSERT_EQ(d.txtPrW->text(), QStringLiteral("400"));
+        struct Caso {
+            QLineEdit *casella;
+            const char *testo;
+            const char *larghezza, *altezza;   // the boxes while the box is still focused
+        };
+        const Caso casi[] = {
+            // 150 typed into the cleared width: 150, not 1150; the height follows (105).
+            {d.txtPrW, "150", "150", "105"},
+            // The height alike: 200 gives a width of 286 (285.71).
+            {d.txtPrH, "200", "286", "200"},
+            // Typing past the ceiling is stopped at once.
+            {d.txtPrW, "2500", "2000", "1400"},
+        };
+        for (const Caso &c : casi) {
+            SCOPED_TRACE(c.testo);
+            c.casella->setFocus();
+            c.casella->selectAll();
+            QTest::keyClick(c.casella, Qt::Key_Backspace);
+            EXPECT_EQ(c.casella->text(), QString());
+            QTest::keyClicks(c.casella, QString::fromLatin1(c.testo));
+            EXPECT_EQ(d.txtPrW->text(), QString::fromLatin1(c.larghezza));
+            EXPECT_EQ(d.txtPrH->text(), QString::fromLatin1(c.altezza));
+            EXPECT_EQ(d.LarghezzaStampa, d.txtPrW->text().toInt());
+            EXPECT_EQ(d.AltezzaStampa, d.txtPrH->text().toInt());
+        }
+
+        // Left at 0 or empty, a box takes its floor.
+        for (QLineEdit *casella : {static_cast<QLineEdit *>(d.txtPrW), static_cast<QLineEdit *>(d.txtPrH)}) {
+            d.chkProporzioni->setChecked(false);
+            casella->setFocus();
+            casella->selectAll();
+            QTest::keyClick(casella, Qt::Key_0);
+            EXPECT_EQ(casella->text(), QStringLiteral("0"));
+            d.cmdOrigine->setFocus();
+            EXPECT_EQ(casella->text(), QStringLiteral("1"));
+            casella->setFocus();
+            casella->selectAll();
+            QTest::keyClick(casella, Qt::Key_Delete);
+            EXPECT_EQ(casella->text(), QString());
+            d.cmdOrigine->setFocus();
+            EXPECT_EQ(casella->text(), QStringLiteral("1"));
+        }
+        // The arrows keep their own floor of 2.
+        d.txtPrW->setText(QStringLiteral("3"));
+        d.updPrW->giu()->click();
+        d.updPrW->giu()->click();
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("2"));
+
+        // Emptied and never left: "Stampa" (its access key, the focus stays)
+        // writes the floor before it prints.
+        d.txtPrW->setFocus();
+        d.txtPrW->selectAll();
+        QTest::keyClick(d.txtPrW, Qt::Key_Backspace);
+        d.txtPrH->setText(QStringLiteral("5"));
+        ASSERT_EQ(d.txtPrW->text(), QString());
+        d.cmdStampa->click();
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("1"));
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 1, 5));
+}
+
+// A window manager may minimise the dialog whatever its hints, and the sheet
+// under it with it: both come back at once, and the dialog still answers.
+TEST_F(DialogoStampa, IlDialogoRidottoAIconaTornaConIlSuoFoglio)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    GuardiaModali::Installa();
+    finestra.show();
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        ASSERT_EQ(QApplication::activeModalWidget(), &d);
+        finestra.setWindowState(finestra.windowState() | Qt::WindowMinimized);
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isMinimized() && !finestra.isMinimized(); }, 2000));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.chiusa());
+        // It answers: "Avanzate" shows the boxes, "Chiudi" closes it.
+        d.Command1->click();
+        EXPECT_FALSE(d.zFrame3->isHidden());
+        d.cmdChiudi->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    GuardiaModali::Rimuovi();
+    finestra.hide();
 }
 
 TEST_F(DialogoStampa, IlLampeggioCorreSoloFuoriDalFoglio)
@@ -553,7 +737,8 @@ TEST_F(DialogoStampa, IncollareEDigitarePassanoPerLoStessoFiltro)
             {d.txtPrW, "99999999999999999999999999999999", "2000", 2000},
             {d.txtPrW, "12ab3", "123", 123},
             {d.txtPrW, "-50", "50", 50},
-            {d.txtPrH, "0", "1", 1},
+            // Below the floor: the box shows it until it is left, the field is 1.
+            {d.txtPrH, "0", "0", 1},
             {d.txtPrX, "-99999999999999999999", "-2000", -2000},
             {d.txtPrX, "1-2", "12", 12},
             {d.txtPrX, "--7", "-7", -7},
@@ -690,6 +875,67 @@ TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
     }
 }
 
+// Each box's label carries an access key, shown underlined (not as a "&"),
+// and Alt with its letter gives the focus to the box, in either language.
+TEST_F(DialogoStampa, LeEtichetteDanoIlFuocoAlleLoroCaselle)
+{
+    for (const char *nome : {"Italiano.lng", "English.lng"}) {
+        QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        scriviFile(QString::fromLatin1(nome), f.readAll());
+    }
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser")), A3ConMargini(QStringLiteral("Getto"))};
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    struct Etichetta {
+        const char *nome, *didascalia;
+        Qt::Key tasto;
+    };
+    struct Caso {
+        const char *lingua;
+        Etichetta etichette[5];
+    };
+    const Caso casi[] = {
+        {"Italiano",
+         {{"zLabel1", "&Nome:", Qt::Key_N},
+          {"lblPrX", "S&inistro:", Qt::Key_I},
+          {"lblPrY", "S&uperiore:", Qt::Key_U},
+          {"lblPrW", "Largh&ezza:", Qt::Key_E},
+          {"lblPrH", "Alte&zza:", Qt::Key_Z}}},
+        {"English",
+         {{"zLabel1", "&Name:", Qt::Key_N},
+          {"lblPrX", "&Left:", Qt::Key_L},
+          {"lblPrY", "&Top:", Qt::Key_T},
+          {"lblPrW", "&Width:", Qt::Key_W},
+          {"lblPrH", "&Height:", Qt::Key_H}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.lingua);
+        LinguaCorrente = QString::fromLatin1(c.lingua);
+        EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.Command1->click();
+            const QList<QWidget *> caselle = {d.cboPrinterNames, d.txtPrX, d.txtPrY, d.txtPrW, d.txtPrH};
+            for (int i = 0; i < 5; ++i) {
+                const Etichetta &e = c.etichette[i];
+                SCOPED_TRACE(e.nome);
+                auto *l = d.ctl<QLabel>(QString::fromLatin1(e.nome));
+                ASSERT_TRUE(l);
+                EXPECT_EQ(l->text(), QString::fromUtf8(e.didascalia));
+                EXPECT_EQ(l->buddy(), caselle[i]);
+                // Drawn without the "&": as wide as the caption without it.
+                QLabel senza(TestoSenzaAcceleratori(QString::fromUtf8(e.didascalia)));
+                senza.setFont(l->font());
+                EXPECT_EQ(l->sizeHint(), senza.sizeHint());
+                d.cmdStampa->setFocus();
+                ASSERT_FALSE(caselle[i]->hasFocus());
+                QTest::keyClick(&d, e.tasto, Qt::AltModifier);
+                EXPECT_TRUE(caselle[i]->hasFocus());
+            }
+        }));
+    }
+}
+
 // Pictures of the dialog for a person to look at, taken only when
 // CONTARELLO_SCHERMATE_STAMPA names a folder (run under Xvfb with
 // QT_QPA_PLATFORM=xcb and a window manager to see the frames).
@@ -785,11 +1031,16 @@ TEST(CalcoliDialogoStampa, NumeriArrotondamentiEDisegno)
     EXPECT_FALSE(FuoriFoglio(0, 0, 400, 280, 400, 280));
     EXPECT_TRUE(FuoriFoglio(0, 0, 401, 280, 400, 280));
     EXPECT_TRUE(FuoriFoglio(2000, 0, 2000, 1, std::numeric_limits<int>::max(), 10) == false);
-    // Presets fit the room, ratio kept.
-    EXPECT_EQ(AdattaPreset(QSize(420, 297), 420, 297), QSize(420, 297));
-    EXPECT_EQ(AdattaPreset(QSize(420, 297), 410, 287), QSize(405, 287));
-    EXPECT_EQ(AdattaPreset(QSize(289, 204), 287, 200), QSize(283, 200));
-    EXPECT_TRUE(AdattaPreset(QSize(420, 297), 0, 287).isEmpty());
+    // The presets, and their own papers.
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(297, 210), 297, 210), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(210, 297), 210, 297), QSize(289, 204));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(420, 297), 412, 289), QSize(412, 289));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(297, 420), 289, 412), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(297, 210), 291, 204), QSize(289, 204));
+    EXPECT_EQ(PresetSulFoglio(1, QSizeF(297, 210), 285, 198), QSize(285, 198));
+    // No page known, or a page that cannot be read: the preset as it is.
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(), 0, 0), QSize(420, 297));
+    EXPECT_EQ(PresetSulFoglio(0, QSizeF(420, 297), 0, 0), QSize(420, 297));
 }
 
 TEST(CalcoliDialogoStampa, GrigiENomiDelleCarte)
