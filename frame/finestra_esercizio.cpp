@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTextEdit>
 
@@ -203,6 +204,38 @@ QFont PulsanteCornice::CarattereCheEntra(const QFont &carattere, const QString &
     return f;
 }
 
+// ---------------------------------------------------------------- EtichettaAdattata
+
+EtichettaAdattata::EtichettaAdattata(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+QRect EtichettaAdattata::rettangoloTesto() const
+{
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+int EtichettaAdattata::flagsTesto() const
+{
+    return int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QFont EtichettaAdattata::carattereDisegnato() const
+{
+    return PulsanteCornice::CarattereCheEntra(font(), text(), rettangoloTesto().size(), flagsTesto());
+}
+
+void EtichettaAdattata::paintEvent(QPaintEvent *e)
+{
+    if (textFormat() != Qt::PlainText || text().isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(carattereDisegnato());
+    style()->drawItemText(&p, rettangoloTesto(), flagsTesto(), palette(), isEnabled(), text(), foregroundRole());
+}
+
 // ---------------------------------------------------------------- icon
 
 void PrendiIconaDiAvvio(Form *finestra)
@@ -283,6 +316,28 @@ FinestraEsercizio::Opzioni FinestraEsercizio::OpzioniPer(Famiglia famiglia)
     return o;
 }
 
+FinestraEsercizio::Disegno FinestraEsercizio::PannelloNelCliente(Disegno d, int larghezza, int altezza)
+{
+    const int margineAlto = std::max(0, d.TestoStampa.y());
+    const int margineSinistro = std::max(0, d.TestoStampa.x());
+    const int fondo = altezza - margineAlto;
+    const int destra = larghezza - margineSinistro;
+    // The log box.
+    if (d.TestoStampa.y() + d.TestoStampa.height() > fondo)
+        d.TestoStampa.setHeight(std::max(0, fondo - d.TestoStampa.y()));
+    if (d.TestoStampa.x() + d.TestoStampa.width() > destra)
+        d.TestoStampa.setWidth(std::max(0, destra - d.TestoStampa.x()));
+    // The two buttons, together.
+    const int sotto = std::max(d.CommandStampa.y() + d.CommandStampa.height(),
+                               d.CommandChiudi.y() + d.CommandChiudi.height());
+    const int aDestra = std::max(d.CommandStampa.x() + d.CommandStampa.width(),
+                                 d.CommandChiudi.x() + d.CommandChiudi.width());
+    const QPoint spostamento(-std::max(0, aDestra - destra), -std::max(0, sotto - fondo));
+    d.CommandStampa.translate(spostamento);
+    d.CommandChiudi.translate(spostamento);
+    return d;
+}
+
 QString FinestraEsercizio::FormaConSpazio(long long numero)
 {
     return numero < 0 ? QString::number(numero) : QStringLiteral(" ") + QString::number(numero);
@@ -301,6 +356,7 @@ FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, in
     setWindowFlags(m_opzioni.bordo ? (Qt::Window | Qt::CustomizeWindowHint)
                                    : (Qt::Window | Qt::FramelessWindowHint));
     impostaColoreSfondo(m_opzioni.sfondo);
+    m_opzioni.disegno = PannelloNelCliente(m_opzioni.disegno, larghezzaTwips, altezzaTwips);
     const Disegno &d = m_opzioni.disegno;
 
     // The faces: the smiling one shown, the sad one hidden.
@@ -311,8 +367,7 @@ FinestraEsercizio::FinestraEsercizio(const QString &nome, int larghezzaTwips, in
     m_imgNo->hide();
 
     auto etichetta = [this](const QString &nome, const QRect &r) {
-        auto *l = colloca(new QLabel, nome, r.x(), r.y(), r.width(), r.height());
-        l->setTextFormat(Qt::PlainText);
+        auto *l = colloca(new EtichettaAdattata, nome, r.x(), r.y(), r.width(), r.height());
         l->setFont(Carattere(QStringLiteral("Tahoma"), 14.25));
         l->setAttribute(Qt::WA_TranslucentBackground);
         QPalette pal = l->palette();

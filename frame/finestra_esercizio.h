@@ -79,6 +79,26 @@ private:
     bool m_evidenziaFuoco = false;
 };
 
+// A label for a text that grows with the exercise (a count, an addition, a
+// solved line): plain text drawn in the label's font, or in a smaller size of
+// it when the text would not fit the label whole (the graphical buttons'
+// rule, CarattereCheEntra). The font the resizer gives the label stays the
+// designed one; only the drawing shrinks.
+class EtichettaAdattata : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtichettaAdattata(QWidget *parent = nullptr);
+    // The font the text is drawn in now.
+    QFont carattereDisegnato() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QRect rettangoloTesto() const;
+    int flagsTesto() const;
+};
+
 // The face of the program's graphical buttons: a warm white that stands out
 // on the coloured backgrounds.
 QColor ColoreFacciaPulsanti();
@@ -106,7 +126,8 @@ public:
 
     // Designed places of the frame's controls, in twips. The log panel's three
     // controls lie inside the panel. The defaults are those of the bar window
-    // up to 20.
+    // up to 20; the frame keeps the panel's controls inside each window's
+    // client area (PannelloNelCliente).
     struct Disegno {
         QRect ImgSi{360, 6120, 855, 855};
         QRect EtichettaEsatti{1560, 6240, 2415, 375};
@@ -150,6 +171,14 @@ public:
     static Opzioni OpzioniPer(Famiglia famiglia);
     static QString MenuDellaFamiglia(Famiglia famiglia);
     static QColor SfondoDellaFamiglia(Famiglia famiglia);
+
+    // The log panel opens over the client area, so its three controls must
+    // lie inside it: where the design runs past the client area of a window
+    // (larghezza x altezza twips), the log box ends and the two buttons move
+    // in by as much as it takes to keep the box's own distance from the top
+    // (and from the left) on the other side too; the buttons keep their
+    // distance from each other, and nothing that fits is moved.
+    static Disegno PannelloNelCliente(Disegno disegno, int larghezza, int altezza);
 
     // A number in the leading-blank form: one blank before a number that is
     // not negative, a minus sign before a negative one.

@@ -347,15 +347,33 @@ Generatore GeneratorePer(Famiglia famiglia, int tipo)
     return nullptr;
 }
 
+namespace {
+std::function<void(Generatore)> &estrazioneProva()
+{
+    static std::function<void(Generatore)> e;
+    return e;
+}
+
+void Estrai(Generatore g)
+{
+    if (estrazioneProva())
+        estrazioneProva()(g);
+    else
+        g();
+}
+} // namespace
+
+void ImpostaEstrazioneProva(std::function<void(Generatore)> estrazione) { estrazioneProva() = std::move(estrazione); }
+
 bool GeneraAddizione(Famiglia famiglia, int tipo)
 {
     if (const Generatore g = GeneratorePer(famiglia, tipo)) {
-        g();
+        Estrai(g);
         return true;
     }
     // An unknown kind: the family's first kind, whose numbers fit every
     // answer box and layout of the family, rather than yesterday's addition.
     if (const Generatore primo = GeneratorePer(famiglia, 1))
-        primo();
+        Estrai(primo);
     return false;
 }

@@ -7,6 +7,7 @@
 //
 // The draws are made in a fixed order (tests pin it with a scripted source);
 // change that order only together with those tests.
+#include <functional>
 
 // Sums within 10 and within 20.
 void GeneraEntro10();
@@ -74,3 +75,8 @@ Generatore GeneratorePer(Famiglia famiglia, int tipo);
 // false. For the bars and the hundred square nothing is drawn (they have their
 // own drawing) and the result is false.
 bool GeneraAddizione(Famiglia famiglia, int tipo);
+
+// Tests: GeneraAddizione hands every draw to this function instead, with the
+// generator that would have made it; an empty function gives the draws back
+// to the generators.
+void ImpostaEstrazioneProva(std::function<void(Generatore)> estrazione);

@@ -19,6 +19,12 @@ class QWidget;
 // pixels of the keypad's parent). The height is the keypad's own: the layout
 // pass that the new width runs sets it, at once, even while the keypad is
 // hidden. A null keypad is left alone.
+//
+// A keypad never runs past its parent's bottom: where the height its width
+// gives would carry it there (on a screen wider than the window's design the
+// keys grow with the width), it takes the largest width that keeps it
+// inside, centred where it was. This holds from the placing on, after every
+// later resize too (the window's resizer scales the keypad with the window).
 void PosaTastiera(QWidget *tastiera, const QRect &posto);
 // The same over a placeholder: a hidden control of the window's design that
 // the resizer scales like every other one (its height is not used). The

@@ -9,12 +9,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 const char *const kIndice = "indice";
 const char *const kPunti = "puntiProgetto";
+
+// The menus' style: the style's own, but a menu item is as much wider as it
+// is high. The style draws the check column of an item in proportion to the
+// item's height, while the size it gives the item counts a column of a fixed
+// width: in the large fonts of a maximized window the text ran into that
+// room and was drawn shortened ("It…no").
+class StileMenu : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption *opzione, const QSize &contenuto,
+                           const QWidget *w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(tipo, opzione, contenuto, w);
+        if (tipo == CT_MenuItem && s.isValid())
+            s.rwidth() += s.height();
+        return s;
+    }
+};
+
+QStyle *StileDeiMenu()
+{
+    // One for the whole run, never deleted: menus may outlive any owner.
+    static StileMenu *stile = new StileMenu;
+    return stile;
+}
 
 // Font sizes are kept in pixels so that text keeps its designed size against
 // the controls (placed in pixels) whatever the screen's logical dpi.
@@ -223,8 +248,11 @@ void Form::ridimensionaMenu()
     };
     scala(barra);
     // The menus open as windows of their own: they take the font one by one.
-    for (QMenu *m : findChildren<QMenu *>())
+    for (QMenu *m : findChildren<QMenu *>()) {
+        if (m->style() != StileDeiMenu())
+            m->setStyle(StileDeiMenu());
         scala(m);
+    }
 }
 
 void Form::ridimensiona()

@@ -36,6 +36,7 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
+#include "printing/formstampafoglio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,10 +181,22 @@ public:
             TipoEsercizio = 1;
             NumeroMassimo = 10;
             TitoloEsercizio = nome;
+            // A key sheet hands itself to the print dialog when it opens,
+            // then unloads itself: its picture is taken there.
+            ImpostaStampaFoglioProva({[](int &, int &, int) { return true; },
+                                      [&](QWidget *foglio, int, int, int, int, int, const QString &) {
+                                          if (auto *w = foglio->window())
+                                              w->resize(schermo);
+                                          salva(foglio, base(nome, schermo));
+                                          return true;
+                                      }});
             Form *f = apri(nome, schermo);
-            if (!f)
-                continue;
+            ImpostaStampaFoglioProva({});
             QPointer<Form> guardia(f);
+            if (!f || !guardia || qobject_cast<FormStampaFoglio *>(f)) {
+                chiudiTutto();
+                continue;
+            }
             salva(f, base(nome, schermo));
             if (auto *e = qobject_cast<FinestraEsercizio *>(f); e && e->mnuStampa()) {
                 e->mnuStampa()->trigger();

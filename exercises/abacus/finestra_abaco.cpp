@@ -57,8 +57,8 @@ FinestraAbaco::FinestraAbaco(const QString &nome, const RegoleAbaco &regole, con
                              d.Picture1.width(), d.Picture1.height());
         bianco(m_picture1);
     }
-    m_etOperazione = colloca(new QLabel, QStringLiteral("EtOperazione"), d.EtOperazione.x(), d.EtOperazione.y(),
-                             d.EtOperazione.width(), d.EtOperazione.height(), m_picture1);
+    m_etOperazione = colloca(new EtichettaAdattata, QStringLiteral("EtOperazione"), d.EtOperazione.x(),
+                             d.EtOperazione.y(), d.EtOperazione.width(), d.EtOperazione.height(), m_picture1);
     m_etOperazione->setTextFormat(Qt::PlainText);
     m_etOperazione->setAlignment(d.allineamentoOperazione);
     m_etOperazione->setFont(Carattere(QStringLiteral("Tahoma"), d.puntiOperazione));

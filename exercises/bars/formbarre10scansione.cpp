@@ -19,8 +19,9 @@ FinestraBarreScansione::DisegnoScansione FormBarre10Scansione::Disegno()
     d.Label3Caption = QStringLiteral(" ");
     d.PulsanteAiuto = QRect();   // the keypad's help key
     d.cornice.ImgSi = QRect(240, 6000, 855, 855);
-    d.cornice.EtichettaEsatti = QRect(1440, 6120, 2415, 375);
-    d.cornice.EtichettaErrati = QRect(1440, 6480, 2175, 495);
+    // The counts end short of the keypad on their right.
+    d.cornice.EtichettaEsatti = QRect(1440, 6120, 1620, 375);
+    d.cornice.EtichettaErrati = QRect(1440, 6480, 1620, 495);
     d.cornice.PictureStampa = QRect(-1920, 9720, 11175, 7695);
     s.LabelDimensioneTastiera = QRect(3120, 6240, 7455, 495);
     s.TastieraNumericaScansione1 = QRect(3120, 6240, 7575, 540);

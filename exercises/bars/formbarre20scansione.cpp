@@ -21,8 +21,9 @@ FinestraBarreScansione::DisegnoScansione FormBarre20Scansione::Disegno()
     d.Label3 = QRect(360, 5760, 5175, 375);
     d.PulsanteAiuto = QRect();   // the keypad's help key
     d.cornice.ImgSi = QRect(360, 6360, 855, 855);
-    d.cornice.EtichettaEsatti = QRect(1560, 6480, 2415, 375);
-    d.cornice.EtichettaErrati = QRect(1560, 6840, 2175, 495);
+    // The counts end short of the keypad on their right.
+    d.cornice.EtichettaEsatti = QRect(1560, 6480, 1620, 375);
+    d.cornice.EtichettaErrati = QRect(1560, 6840, 1620, 495);
     d.cornice.PictureStampa = QRect(-1200, 8880, 11175, 7695);
     s.LabelDimensioneTastiera = QRect(3240, 6600, 7455, 495);
     s.TastieraNumericaScansione1 = QRect(3240, 6600, 7575, 540);

@@ -16,9 +16,12 @@ FinestraEsercizio::Opzioni OpzioniScansione(FinestraEsercizio::Puntatore puntato
     o.avanti = FinestraEsercizio::Avanti::Assente;
     // A switch closes the log panel: its pupil has no other way back.
     o.chiudiStampaConInterruttori = true;
-    o.disegno.ImgSi = QRect(360, 6720, 855, 855);
-    o.disegno.EtichettaEsatti = QRect(1560, 6840, 2415, 375);
-    o.disegno.EtichettaErrati = QRect(1560, 7200, 2175, 495);
+    // The face and the counts lie 240 twips below the mouse windows' place:
+    // clear of the numeric keypad, whose height follows its width, also on a
+    // wide screen, where the keys grow taller than the window's height does.
+    o.disegno.ImgSi = QRect(360, 6960, 855, 855);
+    o.disegno.EtichettaEsatti = QRect(1560, 7080, 2415, 375);
+    o.disegno.EtichettaErrati = QRect(1560, 7440, 2175, 495);
     return o;
 }
 } // namespace

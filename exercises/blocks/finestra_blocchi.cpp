@@ -66,8 +66,8 @@ FinestraBlocchi::FinestraBlocchi(const QString &nome, const VarianteBlocchi &var
     connect(m_filmato[2], &ShockwaveFlash::FSCommand, this,
             [this](const QString &command, const QString &args) { ShockwaveFlash3_FSCommand(command, args); });
 
-    m_etOperazione = colloca(new QLabel, QStringLiteral("EtOperazione"), d.EtOperazione.x(), d.EtOperazione.y(),
-                             d.EtOperazione.width(), d.EtOperazione.height());
+    m_etOperazione = colloca(new EtichettaAdattata, QStringLiteral("EtOperazione"), d.EtOperazione.x(),
+                             d.EtOperazione.y(), d.EtOperazione.width(), d.EtOperazione.height());
     m_etOperazione->setTextFormat(Qt::PlainText);
     m_etOperazione->setAlignment(Qt::AlignCenter);
     m_etOperazione->setFont(Carattere(QStringLiteral("Tahoma"), 26.25));

@@ -23,12 +23,6 @@ FinestraEsercizio::Disegno FinestraNumeri::CorniceNumeri()
     d.EtichettaErrati = QRect(2160, 6000, 2175, 495);
     d.PulsanteAvanti = QRect(8280, 5520, 1935, 975);
     d.PictureStampa = QRect(4680, 7920, 11175, 7695);
-    // The panel opens over the client area (7365 twips high): the log box and
-    // "Chiudi" end 240 twips above its bottom, as the box starts 240 below
-    // its top, and "Stampa" keeps its designed distance above "Chiudi".
-    d.TestoStampa = QRect(360, 240, 5775, 6885);
-    d.CommandStampa = QRect(7440, 4590, 2295, 975);
-    d.CommandChiudi = QRect(7440, 6150, 2295, 975);
     return d;
 }
 
@@ -46,7 +40,8 @@ FinestraNumeri::FinestraNumeri(const QString &nome, TipoNumeri tipo, const Diseg
       m_modello(tipo)
 {
     const QRect &r = disegno.EtOperazione;
-    m_etOperazione = colloca(new QLabel, QStringLiteral("EtOperazione"), r.x(), r.y(), r.width(), r.height());
+    m_etOperazione =
+        colloca(new EtichettaAdattata, QStringLiteral("EtOperazione"), r.x(), r.y(), r.width(), r.height());
     m_etOperazione->setTextFormat(Qt::PlainText);
     m_etOperazione->setAlignment(Qt::AlignCenter);
     m_etOperazione->setFont(Carattere(QStringLiteral("Tahoma"), 26.25));

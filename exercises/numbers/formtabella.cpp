@@ -113,7 +113,7 @@ FormTabella::FormTabella()
     // Later cells lie over earlier ones where they overlap, as placed.
 
     m_etichettaNumero = EtichettaTrasparente(
-        colloca(new QLabel, QStringLiteral("EtichettaNumero"), 6240, 3420, 2835, 840),
+        colloca(new EtichettaAdattata, QStringLiteral("EtichettaNumero"), 6240, 3420, 2835, 840),
         Carattere(QStringLiteral("Tahoma"), 24), QStringLiteral("Forma il numero"));
     m_etichettaNumero->setAlignment(Qt::AlignCenter);
     m_label3 = EtichettaTrasparente(colloca(new QLabel, QStringLiteral("Label3"), 6600, 2880, 2520, 315),

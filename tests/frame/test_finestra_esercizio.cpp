@@ -529,3 +529,25 @@ TEST(PulsanteCornice, UnaDidascaliaLungaSiRimpicciolisceInveceDiEssereTagliata)
     // No room at all: the smallest size, no endless loop.
     EXPECT_EQ(PulsanteCornice::CarattereCheEntra(base, lunga, QSize(5, 5), flags).pixelSize(), 7);
 }
+
+// A label for a growing text keeps its designed font while the text fits and
+// draws a longer one smaller, whole inside the label; its own font, which the
+// resizer scales, stays as designed.
+TEST(EtichettaAdattata, UnTestoLungoSiDisegnaPiuPiccoloMaIntero)
+{
+    EtichettaAdattata l;
+    l.setFont(Carattere(QStringLiteral("Tahoma"), 26.25));
+    l.setAlignment(Qt::AlignCenter);
+    l.resize(300, 50);
+    l.setText(QStringLiteral("5 + 3 = "));
+    EXPECT_EQ(l.carattereDisegnato().pixelSize(), l.font().pixelSize());
+    l.setText(QStringLiteral("5 838 + 1 692 =  7 530"));
+    const QFont f = l.carattereDisegnato();
+    EXPECT_LT(f.pixelSize(), l.font().pixelSize());
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(l.text()), l.width());
+    // One size larger would not have fitted: no smaller than it needs.
+    QFont piuGrande = f;
+    piuGrande.setPixelSize(f.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(piuGrande).horizontalAdvance(l.text()), l.width());
+    EXPECT_EQ(l.font().pixelSize(), 35);
+}

@@ -210,3 +210,30 @@ TEST_F(PosaTastieraProva, LaTastieraBloccataSopravviveAlRidimensionamentoDellaFi
     EXPECT_EQ(comunicati, std::vector<int>{13});
     t->Disattiva();
 }
+
+// On a screen much wider than the design the keys grow with the width: the
+// keypad would run past the window's bottom. It stays inside instead,
+// narrower and centred on its place, its height still its own; and so after
+// the window is resized again.
+TEST_F(PosaTastieraProva, SuUnoSchermoLargoLaTastieraRestaNellaFinestra)
+{
+    FinestraTastiera f;
+    ASSERT_TRUE(apri(f));
+    TastieraNumericaScansione *t = f.tastiera;
+    for (const QSize dimensione : {QSize(1600, 500), QSize(1900, 520)}) {
+        SCOPED_TRACE(dimensione.width());
+        f.cliente()->resize(dimensione);
+        f.ridimensiona();
+        QApplication::processEvents();
+        if (dimensione.width() == 1600)
+            PosaTastieraSu(t, f.segnaposto);
+        // The width the place gives would not fit.
+        const QRect s = f.segnaposto->geometry();
+        ASSERT_GT(s.y() + ControlloUtente::pixel(ControlloUtente::twips(s.width()) / 14), dimensione.height());
+        EXPECT_LE(t->geometry().bottom(), dimensione.height() - 1);
+        EXPECT_GE(t->geometry().bottom(), dimensione.height() - 3) << "as wide as the room allows";
+        EXPECT_EQ(t->y(), s.y());
+        EXPECT_NEAR(t->geometry().center().x(), s.center().x(), 1);
+        EXPECT_EQ(t->height(), ControlloUtente::pixel(ControlloUtente::twips(t->width()) / 14));
+    }
+}

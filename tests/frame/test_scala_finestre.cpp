@@ -1,7 +1,9 @@
 // The exercise windows maximized on the screens of a school (1024 x 768 and
-// 1920 x 1080): the log panel's controls stay inside the client area, the
+// 1920 x 1080): the log panel's controls stay inside the client area of
+// every exercise window of the registry (the frame keeps them there), the
 // faces keep their round shape, and the menu bar and the small texts grow
 // with the window like every other control.
+#include "controls/collegamento_zf.h"
 #include "exercises/bars/finestra_barre.h"
 #include "frame/finestra_esercizio.h"
 #include "platform/gestore_finestre.h"
@@ -17,12 +19,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QSize kSchermi[] = {QSize(1024, 768), QSize(1920, 1080)};
 
-// Every mouse window of each family, with the kind of exercise its menu sets.
+// The mouse window of each family, with the kind of exercise its menu sets;
+// the family's scanning and Zefirpad windows take the same kind.
 struct Finestra {
     const char *nome;
     int tipo;
@@ -48,10 +53,34 @@ protected:
         return qobject_cast<FinestraEsercizio *>(f);
     }
 
+    // Every exercise window of the registry (mouse, scanning and Zefirpad),
+    // with the kind its family's table gives, else the first.
+    static std::vector<Finestra> FinestreDiEsercizio()
+    {
+        static std::vector<QByteArray> nomi;
+        std::vector<Finestra> r;
+        for (const QString &nome : FinestreRegistrate()) {
+            std::unique_ptr<Form> f(CreaFinestra(nome));
+            if (!qobject_cast<FinestraEsercizio *>(f.get()))
+                continue;
+            int tipo = 1;
+            for (const Finestra &w : kFinestre)
+                if (nome.startsWith(QLatin1String(w.nome)))
+                    tipo = w.tipo;
+            nomi.push_back(nome.toLatin1());
+            r.push_back({nomi.back().constData(), tipo});
+        }
+        return r;
+    }
+
     // Every window at every screen size, each unloaded after its checks.
     template <class Controlla> void perOgniFinestra(Controlla controlla)
     {
-        for (const Finestra &w : kFinestre) {
+        // No Zefirpad service answers here: those windows stay usable.
+        CollegamentoZF::ImpostaIndirizzo(QStringLiteral("127.0.0.1"), 9);
+        const std::vector<Finestra> finestre = FinestreDiEsercizio();
+        EXPECT_GT(finestre.size(), std::size(kFinestre));
+        for (const Finestra &w : finestre) {
             for (const QSize s : kSchermi) {
                 SCOPED_TRACE(testing::Message() << w.nome << " " << s.width() << "x" << s.height());
                 FinestraEsercizio *f = apri(w, s);
@@ -60,6 +89,7 @@ protected:
                 ScaricaFinestreDiProva();
             }
         }
+        CollegamentoZF::ImpostaIndirizzo(QString(), 0);
     }
 };
 
