@@ -23,6 +23,32 @@ TastieraNumericaScansione::TastieraNumericaScansione(QWidget *parent, const Dati
     CaricaProprieta(dati);
 }
 
+void TastieraNumericaScansione::Esegui(int16_t QualeTasto, const Passi &passi)
+{
+    auto esegui = [](const std::function<void()> &passo) {
+        if (passo)
+            passo();
+    };
+    switch (QualeTasto) {
+    case TastoCestino:
+        esegui(passi.cestino);
+        break;
+    case TastoAiuto:
+        esegui(passi.aiuto);
+        break;
+    case TastoConferma:
+        esegui(passi.conferma);
+        break;
+    case TastoAvanti:
+        esegui(passi.avanti);
+        break;
+    default:
+        if (QualeTasto >= 0 && QualeTasto <= 9 && passi.cifra)
+            passi.cifra(QualeTasto);
+        break;
+    }
+}
+
 void TastieraNumericaScansione::setAiutoVisibile(bool Visibile)
 {
     m_aiutoVisibile = Visibile;

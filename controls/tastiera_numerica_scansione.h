@@ -11,11 +11,26 @@
 // DisattivaAvanti.
 #include "controls/tastiera_scansione.h"
 
+#include <functional>
+
 class TastieraNumericaScansione : public TastieraScansione {
     Q_OBJECT
 public:
     static constexpr int Tasti = 14;
     enum : int16_t { TastoCestino = 10, TastoAiuto = 11, TastoConferma = 12, TastoAvanti = 13 };
+
+    // What a window does with each key. A step left empty leaves its key
+    // without effect (the help key where it is hidden, or a key the window
+    // does not take at this moment).
+    struct Passi {
+        std::function<void(int cifra)> cifra{};   // keys 0 to 9, with the digit
+        std::function<void()> cestino{};
+        std::function<void()> aiuto{};
+        std::function<void()> conferma{};
+        std::function<void()> avanti{};
+    };
+    // Runs the step of the chosen key; any other number does nothing.
+    static void Esegui(int16_t QualeTasto, const Passi &passi);
 
     // dati: what the host stored for this instance (an empty store: every default).
     explicit TastieraNumericaScansione(QWidget *parent = nullptr, const DatiProgetto &dati = {});

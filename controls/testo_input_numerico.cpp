@@ -385,6 +385,24 @@ void TestoInputNumerico::TestoPerInput()
     m_testoInput->setFocus(Qt::OtherFocusReason);
 }
 
+void TestoInputNumerico::Svuota()
+{
+    TestoPerInput();
+    setText(QString());
+}
+
+void TestoInputNumerico::AggiungiCifra(int cifra)
+{
+    if (cifra < 0 || cifra > 9)
+        return;
+    // A judged answer stays in sight until the next digit starts a new one,
+    // rather than extend the text hidden behind it.
+    if (VistaOutput())
+        Svuota();
+    if (Text().size() < MaxLength())
+        setText(Text() + QString::number(cifra));
+}
+
 void TestoInputNumerico::Reimposta()
 {
     m_scritturaProgramma = true;

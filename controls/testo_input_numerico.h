@@ -77,6 +77,15 @@ public:
     // Confirms exactly as a release of Enter in the typing box does.
     void TerminaInserimento();
 
+    // The bin of a scanning keypad: the typing box emptied and shown (a
+    // confirmed value on show is put away), the focus to typing.
+    void Svuota();
+    // A digit (0 to 9) chosen on a scanning keypad. A confirmed value on show
+    // makes room for a new answer in sight, as Svuota; then the digit goes at
+    // the end of the text while the text is shorter than MaxLength (so a
+    // MaxLength of 0 takes none). Any other number does nothing.
+    void AggiungiCifra(int cifra);
+
     // For hosts and tests.
     QLineEdit *CasellaInput() const { return m_testoInput; }
     QLineEdit *CasellaOutput() const { return m_testoOutput; }

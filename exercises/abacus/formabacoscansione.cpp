@@ -207,40 +207,20 @@ void FormAbacoScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t Qua
 {
     if (inUscita())
         return;
-    if (QualeTasto == TastieraNumericaScansione::TastoAvanti) {
-        if (m_fase == Fase::Risolta)
-            NuovoEsercizio();
-        return;
-    }
-    if (m_fase != Fase::Risposta)
-        return;
-    if (QualeTasto >= 0 && QualeTasto <= 9) {
-        Cifra(QualeTasto);
-    } else if (QualeTasto == TastieraNumericaScansione::TastoCestino) {
-        TestoInput()->TestoPerInput();
-        TestoInput()->setText(QString());
-    } else if (QualeTasto == TastieraNumericaScansione::TastoConferma) {
-        ConfermaRisposta();
-    }
-}
-
-void FormAbacoScansione::Cifra(int cifra)
-{
+    // The answer's keys act only while answering, the next key only once the
+    // addition is solved; the help key is hidden.
+    TastieraNumericaScansione::Passi passi;
     TestoInputNumerico *box = TestoInput();
-    // A judged answer stays in sight until the next digit starts a new one.
-    if (box->VistaOutput()) {
-        box->TestoPerInput();
-        box->setText(QString());
+    if (m_fase == Fase::Risposta) {
+        passi.cifra = [box](int cifra) { box->AggiungiCifra(cifra); };
+        passi.cestino = [box] { box->Svuota(); };
+        // As Enter in the box: a number on show after a wrong answer is
+        // checked and counted again.
+        passi.conferma = [box] { box->TerminaInserimento(); };
+    } else if (m_fase == Fase::Risolta) {
+        passi.avanti = [this] { NuovoEsercizio(); };
     }
-    if (box->Text().size() < box->MaxLength())
-        box->setText(box->Text() + QString::number(cifra));
-}
-
-void FormAbacoScansione::ConfermaRisposta()
-{
-    // As Enter in the box: a number on show after a wrong answer is checked
-    // and counted again.
-    TestoInput()->TerminaInserimento();
+    TastieraNumericaScansione::Esegui(QualeTasto, passi);
 }
 
 void FormAbacoScansione::PassoInputRispostaGiusta()

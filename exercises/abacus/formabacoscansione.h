@@ -66,8 +66,6 @@ private:
     // panel is open or an exchange fades, started with the scanning of the
     // settings; the other one is stopped first.
     void AvviaTastieraDellaFase();
-    void Cifra(int cifra);
-    void ConfermaRisposta();
 
     QLabel *m_labelDimensione;
     TastieraHDUScansione *m_hdu;

@@ -72,23 +72,13 @@ void FinestraBarreScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t
     if (inUscita() || !pronta())
         return;
     CasellaRisposta *box = TestoInput();
-    switch (QualeTasto) {
-    case TastieraNumericaScansione::TastoCestino:
-        box->clear();
-        break;
-    case TastieraNumericaScansione::TastoAiuto:
-        MostraAiuto();
-        break;
-    case TastieraNumericaScansione::TastoConferma:
-        Conferma();
-        break;
-    case TastieraNumericaScansione::TastoAvanti:
-        NuovoEsercizio();
-        break;
-    default:
-        box->AggiungiCifra(QualeTasto);
-        break;
-    }
+    TastieraNumericaScansione::Esegui(QualeTasto, {
+        .cifra = [box](int cifra) { box->AggiungiCifra(cifra); },
+        .cestino = [box] { box->clear(); },
+        .aiuto = [this] { MostraAiuto(); },
+        .conferma = [this] { Conferma(); },
+        .avanti = [this] { NuovoEsercizio(); },
+    });
 }
 
 void FinestraBarreScansione::Conferma()

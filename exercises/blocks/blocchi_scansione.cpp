@@ -217,20 +217,14 @@ void FinestraBlocchiScansione::TastieraNumericaScansione1_ComunicaPulsante(int16
 {
     if (inUscita())
         return;
-    switch (QualeTasto) {
-    case TastieraNumericaScansione::TastoCestino:
-        m_testoInput->clear();
-        break;
-    case TastieraNumericaScansione::TastoConferma:
-        Conferma();
-        break;
-    case TastieraNumericaScansione::TastoAvanti:
-        NuovoEsercizio();
-        break;
-    default:
-        m_testoInput->AggiungiCifra(QualeTasto);   // the help key is hidden: nothing
-        break;
-    }
+    // The help key is hidden: it has no step.
+    CasellaTotale *box = m_testoInput;
+    TastieraNumericaScansione::Esegui(QualeTasto, {
+        .cifra = [box](int cifra) { box->AggiungiCifra(cifra); },
+        .cestino = [box] { box->clear(); },
+        .conferma = [this] { Conferma(); },
+        .avanti = [this] { NuovoEsercizio(); },
+    });
 }
 
 void FinestraBlocchiScansione::PulsanteCambioUDa_Click() { EseguiCambio(TipoCambio::Unita); }

@@ -71,31 +71,14 @@ void FinestraNumeriScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_
 {
     if (inUscita())
         return;
+    // The help key is hidden: it has no step.
     TestoInputNumerico *box = TestoInput();
-    switch (QualeTasto) {
-    case TastieraNumericaScansione::TastoCestino:
-        box->TestoPerInput();
-        box->setText(QString());
-        break;
-    case TastieraNumericaScansione::TastoConferma:
-        box->TerminaInserimento();
-        break;
-    case TastieraNumericaScansione::TastoAvanti:
-        NuovoEsercizio();
-        break;
-    default:
-        if (QualeTasto < 0 || QualeTasto > 9)
-            break;   // the help key is hidden: nothing
-        if (box->VistaOutput()) {
-            // A confirmed value is shown: the digit starts a new answer that
-            // the pupil sees, rather than extend the text hidden behind it.
-            box->TestoPerInput();
-            box->setText(QString());
-        }
-        if (box->Text().size() < box->MaxLength())
-            box->setText(box->Text() + QString::number(QualeTasto));
-        break;
-    }
+    TastieraNumericaScansione::Esegui(QualeTasto, {
+        .cifra = [box](int cifra) { box->AggiungiCifra(cifra); },
+        .cestino = [box] { box->Svuota(); },
+        .conferma = [box] { box->TerminaInserimento(); },
+        .avanti = [this] { NuovoEsercizio(); },
+    });
 }
 
 void FinestraNumeriScansione::PassoInputRispostaGiusta() { m_tastiera->AttivaAvanti(); }

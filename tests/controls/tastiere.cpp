@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -525,6 +526,41 @@ TEST(Tastiere, IlTimerAutomaticoFaPassiVeri)
     EXPECT_EQ(h.Prossimo(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return h.Prossimo() == 2; }, 10000));
     h.Disattiva();
+}
+
+TEST(Tastiere, OgniTastoNumericoAlSuoPassoENessunAltro)
+{
+    std::vector<std::string> fatti;
+    const TastieraNumericaScansione::Passi passi{
+        .cifra = [&](int c) { fatti.push_back("cifra " + std::to_string(c)); },
+        .cestino = [&] { fatti.push_back("cestino"); },
+        .aiuto = [&] { fatti.push_back("aiuto"); },
+        .conferma = [&] { fatti.push_back("conferma"); },
+        .avanti = [&] { fatti.push_back("avanti"); },
+    };
+    const struct {
+        int16_t tasto;
+        std::vector<std::string> atteso;
+    } casi[] = {
+        {0, {"cifra 0"}},   {1, {"cifra 1"}},    {9, {"cifra 9"}},      {10, {"cestino"}},
+        {11, {"aiuto"}},    {12, {"conferma"}}, {13, {"avanti"}},      {-1, {}},
+        {14, {}},           {255, {}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tasto);
+        fatti.clear();
+        TastieraNumericaScansione::Esegui(c.tasto, passi);
+        EXPECT_EQ(fatti, c.atteso);
+    }
+
+    // A window without a step (the hidden help key, a key not taken now):
+    // the key does nothing.
+    for (int16_t tasto = -1; tasto <= 14; ++tasto)
+        EXPECT_NO_THROW(TastieraNumericaScansione::Esegui(tasto, {})) << tasto;
+    fatti.clear();
+    TastieraNumericaScansione::Esegui(11, {.cifra = passi.cifra, .avanti = passi.avanti});
+    TastieraNumericaScansione::Esegui(4, {.cifra = passi.cifra, .avanti = passi.avanti});
+    EXPECT_EQ(fatti, (std::vector<std::string>{"cifra 4"}));
 }
 
 // ---------------------------------------------------------------- the place-value keypad

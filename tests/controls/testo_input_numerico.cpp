@@ -242,6 +242,33 @@ TEST_F(Casella, KeyPressVedeOgniCarattereEPuoSostituirlo)
     EXPECT_TRUE(box->Text().isEmpty());
 }
 
+TEST_F(Casella, CifreEDCestinoDellaTastieraAScansione)
+{
+    box->setMaxLength(3);
+    for (int cifra : {1, 2, 10, -1, 3, 4})
+        box->AggiungiCifra(cifra);
+    EXPECT_EQ(box->Text(), QStringLiteral("123")) << "digits only, up to MaxLength";
+
+    invio();
+    ASSERT_TRUE(box->VistaOutput());
+    box->AggiungiCifra(12);
+    EXPECT_TRUE(box->VistaOutput()) << "not a digit: the judged value stays";
+    // The box is full behind the judged value: the digit still starts a new
+    // answer, in sight.
+    box->AggiungiCifra(5);
+    EXPECT_FALSE(box->VistaOutput());
+    EXPECT_TRUE(box->CasellaInput()->isVisible());
+    EXPECT_EQ(box->Text(), QStringLiteral("5"));
+
+    invio();
+    ASSERT_TRUE(box->VistaOutput());
+    box->Svuota();
+    EXPECT_FALSE(box->VistaOutput());
+    EXPECT_TRUE(box->Text().isEmpty());
+    box->AggiungiCifra(7);
+    EXPECT_EQ(box->Text(), QStringLiteral("7"));
+}
+
 TEST(CasellaNuova, MostraText1EReimpostaSvuota)
 {
     TestoInputNumerico box;
