@@ -1,6 +1,5 @@
 #include "frame/lingua.h"
 
-#include "frame/stato.h"
 #include "platform/cartella.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
@@ -14,6 +13,8 @@
 
 #include <algorithm>
 #include <optional>
+
+QString LinguaCorrente;
 
 namespace {
 const QString kSezioneStringhe = QStringLiteral("Strings");

@@ -57,6 +57,10 @@ QString PercorsoFileLingua();
 // language). Called wherever the current language is set.
 void AggiornaLinguaQt();
 
+// The current language: the name of its language file without ".lng" (a
+// setting like those of frame/stato.h, reset by InizializzaImpostazioni).
+extern QString LinguaCorrente;
+
 // Reads CurrentLanguage from LangSetting.ini into LinguaCorrente (empty when
 // the file is missing or the name is unsafe). A name that matches a language
 // file in another case becomes the file's own name.

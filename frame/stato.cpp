@@ -10,7 +10,6 @@ bool SuoniAttivi = true;
 bool CursoreSistema = false;
 int16_t ModalitaInput = InputMouse;
 int16_t DurataPassoScansione = 4;
-QString LinguaCorrente;
 
 int16_t NumeroEsatti = 0;
 int16_t NumeroErrati = 0;

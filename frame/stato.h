@@ -2,6 +2,8 @@
 // The settings and the state that every window shares. Windows never pass
 // arguments to each other: a choice travels through these variables and the
 // next window reads them when it is built.
+#include "frame/lingua.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -18,7 +20,7 @@ extern bool SuoniAttivi;
 extern bool CursoreSistema;
 extern int16_t ModalitaInput;
 extern int16_t DurataPassoScansione;   // quarter seconds, 4 to 60
-extern QString LinguaCorrente;         // name of the language file without ".lng"
+// LinguaCorrente, the language, belongs to the language support (frame/lingua.h).
 
 // Exercise state.
 extern int16_t NumeroEsatti;

@@ -1,6 +1,5 @@
 #include "platform/form.h"
 
-#include "platform/gestore_finestre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +124,6 @@ void Form::marcaScaricata()
     if (m_scaricata)
         return;
     m_scaricata = true;
-    GestoreFinestre::istanza().dimentica(this);
 }
 
 void Form::collocaWidget(QWidget *w, const QString &nome, int indice, const QRectF &twips, QWidget *contenitore)

@@ -164,6 +164,7 @@ void GestoreFinestre::caricaNascosta(Form *f)
 {
     if (!f || f->scaricata())
         return;
+    dimentica(nullptr);   // the empty places of windows deleted meanwhile
     if (!m_caricate.contains(f))
         m_caricate.append(f);
     f->carica();
@@ -239,6 +240,7 @@ void GestoreFinestre::scarica(Form *f)
     f->hide();
     emit f->scaricamento();
     f->marcaScaricata();
+    dimentica(f);
     f->deleteLater();
     if (eraAttiva) {
         m_attiva = nullptr;
@@ -257,8 +259,11 @@ void GestoreFinestre::scarica(Form *f)
 
 void GestoreFinestre::dimentica(Form *f)
 {
-    m_caricate.removeAll(f);
-    m_ordineAttivazione.removeAll(f);
+    // A window deleted without being unloaded here leaves an empty pointer:
+    // those go too.
+    const auto andata = [f](const QPointer<Form> &g) { return g.isNull() || g == f; };
+    m_caricate.removeIf(andata);
+    m_ordineAttivazione.removeIf(andata);
     if (m_attiva == f)
         m_attiva = nullptr;
 }

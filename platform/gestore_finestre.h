@@ -65,7 +65,6 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    friend class Form;
     GestoreFinestre() = default;
     qint64 adesso() const;
     bool ignoraMouse(QWidget *w, QEvent *evento);
