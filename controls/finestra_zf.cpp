@@ -11,7 +11,7 @@
 
 PresaZefirpad::PresaZefirpad(FinestraEsercizio *finestra, const GrigliaTocco &griglia,
                              std::function<void(int)> interpretaSegnale, const QString &foglio)
-    : QObject(finestra), m_finestra(finestra), m_griglia(griglia),
+    : m_finestra(finestra), m_griglia(griglia),
       m_interpretaSegnale(std::move(interpretaSegnale)), m_foglio(foglio),
       m_collegamento(new CollegamentoZF(this))
 {

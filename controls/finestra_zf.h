@@ -1,15 +1,12 @@
 #pragma once
-// What every Zefirpad window adds to its family base, written once: the
-// link's place in the window's life, the message when touch input comes on,
-// the decoding of a touch by the family's grid into a key for the window's
-// key procedure, and the key-sheet menu's question.
-//
-// A Zefirpad window owns one and calls it from its frame hooks:
-//   DopoTraduzione or DopoLayout  -> Apri()
-//   first thing in Form_Activate  -> RichiediTocco(), then LasciaCorrereEventi()
-//   PrimaDiUscire                 -> Chiudi()
-//   its key-sheet menu item       -> MenuFoglio_Click()
+// The Zefirpad's link as the exercise frame drives it (PresaTocco): the
+// message when touch input comes on, the decoding of a touch by the family's
+// grid into a key for the window's key procedure, and the key-sheet menu's
+// question. A Zefirpad window makes one in its constructor and hands it to
+// the frame (ImpostaPresaTocco), which opens it at load, asks for touches at
+// every activation and closes it on the way out.
 #include "controls/griglia_tocco.h"
+#include "frame/finestra_esercizio.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,10 +15,9 @@
 #include <functional>
 
 class CollegamentoZF;
-class FinestraEsercizio;
 class QMessageBox;
 
-class PresaZefirpad : public QObject {
+class PresaZefirpad : public QObject, public PresaTocco {
     Q_OBJECT
 public:
     // interpretaSegnale: the window's key procedure (InterpretaSegnaleZF, or
@@ -31,14 +27,14 @@ public:
                   std::function<void(int)> interpretaSegnale, const QString &foglio);
     ~PresaZefirpad() override;
 
-    void Apri();
-    void RichiediTocco();
-    void Chiudi();
+    void Apri() override;
+    void RichiediTocco() override;
+    void Chiudi() override;
     // A touch: the key of its zone (0 in a gap) to the key procedure.
-    void DecodificaSegnali(int CoorX, int CoorY);
+    void DecodificaSegnali(int CoorX, int CoorY) override;
     // The question DomandaFoglioTastiera; Yes shows the key sheet (or says
     // that it is not available yet), No does nothing.
-    void MenuFoglio_Click();
+    void MenuFoglio_Click() override;
 
     CollegamentoZF *collegamento() const { return m_collegamento; }
     bool TastieraCollegata() const;

@@ -486,16 +486,14 @@ QAction *FinestraEsercizio::aggiungiVoceFamiglia(const QString &nome, const QStr
     return a;
 }
 
-QAction *FinestraEsercizio::aggiungiVoceIniziale(const QString &nome, const QString &didascalia,
-                                                  const QKeySequence &scorciatoia)
+void FinestraEsercizio::ImpostaPresaTocco(std::unique_ptr<PresaTocco> presa, const QString &nomeVoceFoglio)
 {
+    m_presaTocco = std::move(presa);
+    // First on the menu bar. "A&zzera conteggio" has the Z: the sheet's item takes the F.
     const QList<QAction *> voci = menuBar()->actions();
-    QAction *a = vocePrincipale(nome, didascalia, voci.isEmpty() ? nullptr : voci.first());
-    if (!scorciatoia.isEmpty()) {
-        a->setShortcut(scorciatoia);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    return a;
+    m_voceFoglioTastiera = vocePrincipale(nomeVoceFoglio, QStringLiteral("Stampa &Foglio Tastiera Zefirpad"),
+                                          voci.isEmpty() ? nullptr : voci.first());
+    connect(m_voceFoglioTastiera, &QAction::triggered, this, [this] { VoceFoglioTastiera_Click(); });
 }
 
 void FinestraEsercizio::Form_Load()
@@ -507,14 +505,11 @@ void FinestraEsercizio::Form_Load()
     MLSLoadFormLanguage(this);
     if (finita())
         return;
-    DopoTraduzione();
-    if (finita())
-        return;
-    // 2. The resizer records the designed layout.
+    // 2. The resizer records the designed layout; a touch window's link
+    // starts connecting.
     registraLayout();
-    DopoLayout();
-    if (finita())
-        return;
+    if (m_presaTocco)
+        m_presaTocco->Apri();
     if (m_opzioni.puntatorePrimaDellIcona && m_opzioni.puntatore == Puntatore::Sempre)
         ImpostaCursoreSistema();
     // 3. The splash window's icon (which may load the splash window, hidden).
@@ -613,6 +608,29 @@ void FinestraEsercizio::ApriProssima()
         m_pulsanteAvanti->setEnabled(true);
 }
 
+bool FinestraEsercizio::IniziaAttivazione()
+{
+    if (inUscita())
+        return false;
+    if (!m_presaTocco)
+        return true;
+    // At every activation, also back from the key sheet.
+    m_presaTocco->RichiediTocco();
+    return LasciaCorrereEventi();
+}
+
+void FinestraEsercizio::DecodificaSegnali(int CoorX, int CoorY)
+{
+    if (m_presaTocco)
+        m_presaTocco->DecodificaSegnali(CoorX, CoorY);
+}
+
+void FinestraEsercizio::VoceFoglioTastiera_Click()
+{
+    if (m_presaTocco && !inUscita())
+        m_presaTocco->MenuFoglio_Click();
+}
+
 bool FinestraEsercizio::LasciaCorrereEventi()
 {
     const QPointer<FinestraEsercizio> guardia(this);
@@ -698,7 +716,13 @@ void FinestraEsercizio::mnuEsci_Click()
     m_uscita = true;
     const QPointer<FinestraEsercizio> guardia(this);
     PrimaDiUscire();
-    if (!guardia || scaricata())
+    if (!guardia)
+        return;
+    // A touch window's link says goodbye to its service and closes (and
+    // stays closed should no menu take the window's place below).
+    if (m_presaTocco)
+        m_presaTocco->Chiudi();
+    if (scaricata())
         return;
     Form *menu = CreaFinestra(m_opzioni.menuUscita);
     if (!menu && m_opzioni.menuUscita != QLatin1String("FormMenu"))

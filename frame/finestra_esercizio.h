@@ -2,11 +2,12 @@
 // The frame that every exercise window is built on: the loading steps, the two
 // answer counters with their captions, the faces of the right and wrong
 // answers, the next button, the log panel with its print and close buttons,
-// "Azzera conteggio", the pointer setting and the way out to the family's
-// menu. A family window adds only its own exercise: it chooses the frame's
-// options in its constructor, places its own controls, writes Form_Activate
-// (set-up, log heading, first addition) and calls the feedback steps from its
-// answer check.
+// "Azzera conteggio", the pointer setting, a touch keyboard's link and its
+// key-sheet item, and the way out to the family's menu. A family window adds
+// only its own exercise: it chooses the frame's options in its constructor,
+// places its own controls, writes Form_Activate (IniziaAttivazione, set-up,
+// log heading, first addition) and calls the feedback steps from its answer
+// check.
 #include "platform/form.h"
 
 #include <QColor>
@@ -109,6 +110,20 @@ void StileEtichettaCifra(QLabel *etichetta, const QFont &carattere, const QColor
 
 // The window takes the splash window's icon (the program's icon).
 void PrendiIconaDiAvvio(Form *finestra);
+
+// A touch keyboard's link, as the frame drives it (the Zefirpad's, in
+// controls/): opened when the window is loaded, asked for touches at every
+// activation, closed on the way out; a touch at a cell decoded into a key for
+// the window's key procedure; the key-sheet item's question.
+class PresaTocco {
+public:
+    virtual ~PresaTocco() = default;
+    virtual void Apri() = 0;
+    virtual void RichiediTocco() = 0;
+    virtual void Chiudi() = 0;
+    virtual void DecodificaSegnali(int CoorX, int CoorY) = 0;
+    virtual void MenuFoglio_Click() = 0;
+};
 
 class FinestraEsercizio : public Form {
     Q_OBJECT
@@ -222,6 +237,15 @@ public:
     const QString &TestoLog() const { return m_log; }
     bool pannelloStampaAperto() const;
 
+    // A touch window's link (nullptr in the other windows) and its key-sheet item.
+    PresaTocco *presaTocco() const { return m_presaTocco.get(); }
+    QAction *VoceFoglioTastiera() const { return m_voceFoglioTastiera; }
+    // A touch at a cell of the device: to the link, which decodes it into a
+    // key for the window's key procedure.
+    void DecodificaSegnali(int CoorX, int CoorY);
+    // The key-sheet item: the link's question (nothing on the way out).
+    void VoceFoglioTastiera_Click();
+
 protected:
     // Right answer, in this order: smiling face, one more right answer, the
     // sound "si", the input's own step (PassoInputRispostaGiusta), the
@@ -256,21 +280,28 @@ protected:
     QMenu *aggiungiMenuFamiglia(const QString &nome, const QString &didascalia);
     QAction *aggiungiVoceFamiglia(const QString &nome, const QString &didascalia,
                                   const QKeySequence &scorciatoia = QKeySequence());
-    // An item placed first on the menu bar (the Zefirpad key-sheet item).
-    QAction *aggiungiVoceIniziale(const QString &nome, const QString &didascalia,
-                                  const QKeySequence &scorciatoia = QKeySequence());
+
+    // A touch window, from its constructor: the frame keeps its link, adds
+    // the key-sheet item under its designed name, first on the menu bar
+    // ("Stampa &Foglio Tastiera Zefirpad"), opens the link when the window is
+    // loaded, asks for touches in IniziaAttivazione and closes the link on
+    // the way out, after PrimaDiUscire.
+    void ImpostaPresaTocco(std::unique_ptr<PresaTocco> presa, const QString &nomeVoceFoglio);
+
+    // The first step of every family's Form_Activate: false when the window
+    // is on its way out. A touch window asks for touches and lets the pending
+    // events run first (false when the window went away meanwhile).
+    bool IniziaAttivazione();
 
     // The window's new-addition procedure (the next button calls it).
     virtual void NuovoEsercizio() {}
 
     // Hooks of the family (empty by default).
-    virtual void DopoTraduzione() {}         // right after the texts (Zefirpad bar windows: the link)
-    virtual void DopoLayout() {}             // right after the layout is recorded (other Zefirpad windows)
     virtual void ImpostazioneFamiglia() {}   // the family's own loading step
     virtual void PrimaDiAprireStampa() {}    // scanning windows: keypads Disattiva
     virtual void PrimaDiChiudereStampa() {}  // scanning windows: keypad Attiva
     virtual void DopoChiusuraStampa() {}     // a new addition or question
-    virtual void PrimaDiUscire() {}          // Zefirpad windows: close the link
+    virtual void PrimaDiUscire() {}          // before the link (if any) is closed and the menu comes
 
     // A control that another input (a Zefirpad touch) may press: the pupil
     // could click it now, enabled and shown (hidden neither itself nor inside
@@ -308,4 +339,6 @@ private:
     QAction *m_mnuEsci = nullptr;
     QString m_log;
     bool m_uscita = false;
+    std::unique_ptr<PresaTocco> m_presaTocco;
+    QAction *m_voceFoglioTastiera = nullptr;
 };

@@ -1,9 +1,13 @@
 #pragma once
 // Fixtures shared by the test binaries.
+#include "frame/finestra_esercizio.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // Unloads every window the test left loaded and deletes them at once, so the
 // next test starts with none.
@@ -33,4 +37,31 @@ protected:
     void TearDown() override;
 
     QStringList suoni;
+};
+
+// A touch keyboard's link that writes into a diary what the frame asks of it:
+// "Apri", "RichiediTocco", "Chiudi", "MenuFoglio", "DecodificaSegnali X Y".
+// dopoRichiesta runs right after each request (what the service or the
+// pupil does at that moment).
+class PresaToccoFinta : public PresaTocco {
+public:
+    explicit PresaToccoFinta(QStringList &diario) : m_diario(diario) {}
+    void Apri() override { m_diario << QStringLiteral("Apri"); }
+    void RichiediTocco() override
+    {
+        m_diario << QStringLiteral("RichiediTocco");
+        if (dopoRichiesta)
+            dopoRichiesta();
+    }
+    void Chiudi() override { m_diario << QStringLiteral("Chiudi"); }
+    void DecodificaSegnali(int CoorX, int CoorY) override
+    {
+        m_diario << QStringLiteral("DecodificaSegnali %1 %2").arg(CoorX).arg(CoorY);
+    }
+    void MenuFoglio_Click() override { m_diario << QStringLiteral("MenuFoglio"); }
+
+    std::function<void()> dopoRichiesta;
+
+private:
+    QStringList &m_diario;
 };

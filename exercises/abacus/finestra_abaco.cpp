@@ -137,7 +137,7 @@ bool FinestraAbaco::PreparaFilmato()
 
 void FinestraAbaco::Form_Activate()
 {
-    if (inUscita() || !InizioAttivazione() || inUscita())
+    if (!IniziaAttivazione())
         return;
     if (!PreparaFilmato())
         return;

@@ -68,9 +68,10 @@ public:
                   const Opzioni &opzioni);
     ~FinestraAbaco() override;
 
-    // Activation: the movie over its placeholder, the log heading, the movie
-    // loaded anew and pending events once (PreparaFilmato); the answer box
-    // placed and shown; PosaInput; the first addition; DopoAttivazione.
+    // Activation: the frame's first step (IniziaAttivazione); the movie over
+    // its placeholder, the log heading, the movie loaded anew and pending
+    // events once (PreparaFilmato); the answer box placed and shown;
+    // PosaInput; the first addition; DopoAttivazione.
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload() override;
@@ -154,9 +155,6 @@ protected:
     ModelloAbaco::Esito ConfermaAbaco();
 
     // Hooks of the input windows (empty by default).
-    // Activation: the first step, before the movie (Zefirpad: the touch
-    // request); false stops the activation.
-    virtual bool InizioAttivazione() { return true; }
     // Activation, once the answer box is placed: the window's own controls
     // (scanning: the keypads placed, their keys by kind).
     virtual void PosaInput() {}

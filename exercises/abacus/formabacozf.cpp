@@ -42,32 +42,15 @@ FinestraAbaco::DisegnoAbaco DisegnoZF()
 
 FormAbacoZF::FormAbacoZF() : FinestraAbaco(QStringLiteral("FormAbacoZF"), RegoleAbaco::Zefirpad(), DisegnoZF(), OpzioniZF())
 {
-    m_presa = new PresaZefirpad(this, GrigliaAbaco(), [this](int tasto) { InterpretaSegnale(tasto); },
-                                QStringLiteral("FormStampaAbaco"));
-    // "Azzera conteggio" keeps its Z: the sheet's item has an access key of its own.
-    m_mnuStampaZW = aggiungiVoceIniziale(QStringLiteral("mnuStampaZW"), QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
-    connect(m_mnuStampaZW, &QAction::triggered, this, [this] { mnuStampaZW_Click(); });
+    ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaAbaco(),
+                                                      [this](int tasto) { InterpretaSegnale(tasto); },
+                                                      QStringLiteral("FormStampaAbaco")),
+                      QStringLiteral("mnuStampaZW"));
 }
 
 FormAbacoZF::~FormAbacoZF() = default;
 
-void FormAbacoZF::DopoLayout() { m_presa->Apri(); }
-
-bool FormAbacoZF::InizioAttivazione()
-{
-    m_presa->RichiediTocco();
-    return LasciaCorrereEventi();
-}
-
 void FormAbacoZF::DopoAttivazione() { EtichettaEsatti()->setFont(EtichettaErrati()->font()); }
-
-void FormAbacoZF::PrimaDiUscire()
-{
-    FinestraAbaco::PrimaDiUscire();
-    m_presa->Chiudi();
-}
-
-void FormAbacoZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
 
 void FormAbacoZF::InserisciSeServe(int riga, int minimo)
 {
@@ -98,10 +81,4 @@ void FormAbacoZF::InterpretaSegnale(int MessaggioTastiera)
     case 12: PremiSeCliccabile(PulsanteAvanti()); break;
     default: break;   // 5, 9, 0 and every other number: no key
     }
-}
-
-void FormAbacoZF::mnuStampaZW_Click()
-{
-    if (!inUscita())
-        m_presa->MenuFoglio_Click();
 }

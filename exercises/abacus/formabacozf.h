@@ -15,33 +15,23 @@
 // in the same way.
 #include "exercises/abacus/finestra_abaco.h"
 
-class PresaZefirpad;
-
 class FormAbacoZF : public FinestraAbaco {
     Q_OBJECT
 public:
     FormAbacoZF();
     ~FormAbacoZF() override;
 
-    // A touch, and the key it gives.
-    void DecodificaSegnali(int CoorX, int CoorY);
+    // A touch's key (by the grid of the abacus), as above.
     void InterpretaSegnale(int MessaggioTastiera);
-    void mnuStampaZW_Click();
 
     bool CambioInCorso() const { return cambioInCorso(); }
-    QAction *mnuStampaZW() const { return m_mnuStampaZW; }
-    PresaZefirpad *presa() const { return m_presa; }
+    // The key-sheet item: its question, Yes shows FormStampaAbaco.
+    QAction *mnuStampaZW() const { return VoceFoglioTastiera(); }
 
 protected:
-    void DopoLayout() override;
-    bool InizioAttivazione() override;
-    void DopoAttivazione() override;
-    void PrimaDiUscire() override;
+    void DopoAttivazione() override;   // EtichettaEsatti in EtichettaErrati's font
 
 private:
     // A bead for a place the total has, else the sound "no".
     void InserisciSeServe(int riga, int minimo);
-
-    QAction *m_mnuStampaZW;
-    PresaZefirpad *m_presa;
 };

@@ -316,10 +316,7 @@ void FinestraBarre::creaQuadrettiAiuto()
 
 void FinestraBarre::Form_Activate()
 {
-    if (inUscita())
-        return;
-    InizioAttivazione();
-    if (inUscita())
+    if (!IniziaAttivazione())
         return;
     // 1-4: geometry from n1, heights of n2 and n3, the ten mark, one square.
     leggiGeometria();

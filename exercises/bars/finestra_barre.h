@@ -158,7 +158,6 @@ protected:
     virtual void AllineaRisposta(int slot) { (void)slot; } // after a resize: back over the open slot
     virtual void BloccaRisposta() {}                 // after a right answer: freeze, focus
     virtual void DopoRispostaSbagliata(int numero) { (void)numero; }
-    virtual void InizioAttivazione() {}              // before the set-up (Zefirpad: touch request)
     virtual void DopoPreparazioneTavola() {}         // after the help squares exist (keypad placement)
     virtual void FineAttivazione() {}                // after the first addition (keypad start)
     virtual void DopoAddizione() {}                  // last step of a new addition

@@ -4,18 +4,15 @@
 #include "controls/griglia_tocco.h"
 #include "exercises/bars/formbarre10tastiera.h"
 
-#include <QAction>
 #include <QLabel>
 
 FinestraBarreZF::FinestraBarreZF(const QString &nome, int numeroMassimo, const DisegnoBarre &disegno)
     : FinestraBarreDigitata(nome, numeroMassimo, disegno, OpzioniPer(Famiglia::Barre))
 {
-    m_presa = new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { InterpretaSegnaleZF(tasto); },
-                                QStringLiteral("FormStampaFoglioNumeri"));
-    // "A&zzera conteggio" has the Z: the sheet's item takes the F.
-    m_mnuStamopaZF = aggiungiVoceIniziale(QStringLiteral("mnuStamopaZF"),
-                                          QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
-    connect(m_mnuStamopaZF, &QAction::triggered, this, [this] { mnuStamopaZF_Click(); });
+    ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBarreNumeri(),
+                                                      [this](int tasto) { InterpretaSegnaleZF(tasto); },
+                                                      QStringLiteral("FormStampaFoglioNumeri")),
+                      QStringLiteral("mnuStamopaZF"));
 }
 
 FinestraBarreZF::~FinestraBarreZF() = default;
@@ -32,14 +29,6 @@ FinestraBarre::DisegnoBarre FinestraBarreZF::DisegnoZF()
     return d;
 }
 
-void FinestraBarreZF::DopoTraduzione() { m_presa->Apri(); }
-
-void FinestraBarreZF::InizioAttivazione()
-{
-    m_presa->RichiediTocco();
-    LasciaCorrereEventi();
-}
-
 void FinestraBarreZF::DopoPreparazioneTavola()
 {
     QFont f = EtichettaEsatti()->font();
@@ -50,16 +39,6 @@ void FinestraBarreZF::DopoPreparazioneTavola()
         f.setPointSizeF(errati.pointSizeF());
     EtichettaEsatti()->setFont(f);
 }
-
-void FinestraBarreZF::PrimaDiUscire() { m_presa->Chiudi(); }
-
-void FinestraBarreZF::mnuStamopaZF_Click()
-{
-    if (!inUscita())
-        m_presa->MenuFoglio_Click();
-}
-
-void FinestraBarreZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
 
 void FinestraBarreZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
 {

@@ -15,8 +15,6 @@
 // button is enabled and in sight; nothing acts behind the log panel.
 #include "exercises/bars/finestra_barre_digitata.h"
 
-class PresaZefirpad;
-
 class FinestraBarreZF : public FinestraBarreDigitata {
     Q_OBJECT
 public:
@@ -26,23 +24,12 @@ public:
     static DisegnoBarre DisegnoZF();
     ~FinestraBarreZF() override;
 
-    // A touch at a cell of the device: its key by the grid, to InterpretaSegnaleZF.
-    void DecodificaSegnali(int CoorX, int CoorY);
-    // The key table above.
+    // The key table above (a touch's key, by the grid of the bars and numbers).
     void InterpretaSegnaleZF(int MessaggioTastieraZF);
-    // The key-sheet question; Yes shows FormStampaFoglioNumeri.
-    void mnuStamopaZF_Click();
 
-    PresaZefirpad *presa() const { return m_presa; }
-    QAction *mnuStamopaZF() const { return m_mnuStamopaZF; }
+    // The key-sheet item: its question, Yes shows FormStampaFoglioNumeri.
+    QAction *mnuStamopaZF() const { return VoceFoglioTastiera(); }
 
 protected:
-    void DopoTraduzione() override;          // the link opened
-    void InizioAttivazione() override;       // the touch request, pending events
     void DopoPreparazioneTavola() override;  // EtichettaEsatti as large as EtichettaErrati
-    void PrimaDiUscire() override;           // "02#REQ-DEFAULT", the link closed
-
-private:
-    PresaZefirpad *m_presa = nullptr;
-    QAction *m_mnuStamopaZF = nullptr;
 };

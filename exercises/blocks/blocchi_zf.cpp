@@ -23,36 +23,21 @@ FinestraBlocchiZF::FinestraBlocchiZF(const QString &nome, const VarianteBlocchi 
         l->hide();
         m_cifre.append(l);
     }
-    m_presa = new PresaZefirpad(this, GrigliaBlocchi(), [this](int tasto) { InterpretaSegnaleZF(tasto); },
-                                m_z.foglio);
-    // "Azzera conteggio" keeps its Z: the sheet's item has an access key of its own.
-    m_mnuStampaZF = aggiungiVoceIniziale(QStringLiteral("mnuStampaZF"), QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
-    connect(m_mnuStampaZF, &QAction::triggered, this, [this] { mnuStampaZF_Click(); });
+    ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBlocchi(),
+                                                      [this](int tasto) { InterpretaSegnaleZF(tasto); }, m_z.foglio),
+                      QStringLiteral("mnuStampaZF"));
 }
 
 FinestraBlocchiZF::~FinestraBlocchiZF() = default;
 
-void FinestraBlocchiZF::DopoLayout() { m_presa->Apri(); }
-
-void FinestraBlocchiZF::PrimaDiUscire() { m_presa->Chiudi(); }
-
-void FinestraBlocchiZF::Form_Activate()
+void FinestraBlocchiZF::DopoAttivazione()
 {
-    if (inUscita())
-        return;
-    // The touch request first, at every activation (also back from the key sheet).
-    m_presa->RichiediTocco();
-    if (!LasciaCorrereEventi())
-        return;
-    FinestraBlocchiMouse::Form_Activate();
     // The digits share one font size.
-    if (m_cifre.size() > 2 && !inUscita()) {
+    if (m_cifre.size() > 2) {
         m_cifre[2]->setFont(m_cifre[1]->font());
         m_cifre[0]->setFont(m_cifre[1]->font());
     }
 }
-
-void FinestraBlocchiZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
 
 void FinestraBlocchiZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
 {
@@ -62,12 +47,6 @@ void FinestraBlocchiZF::InterpretaSegnaleZF(int MessaggioTastieraZF)
             return;
         }
     }
-}
-
-void FinestraBlocchiZF::mnuStampaZF_Click()
-{
-    if (!inUscita())
-        m_presa->MenuFoglio_Click();
 }
 
 void FinestraBlocchiZF::mostraCifre(bool si)

@@ -17,7 +17,6 @@
 
 #include <QList>
 
-class PresaZefirpad;
 class QLabel;
 
 class FinestraBlocchiZF : public FinestraBlocchiMouse {
@@ -39,20 +38,15 @@ public:
     FinestraBlocchiZF(const QString &nome, const VarianteBlocchi &variante, const DisegnoZF &disegno);
     ~FinestraBlocchiZF() override;
 
-    void Form_Activate() override;
-
-    // A touch, and the key it gives.
-    void DecodificaSegnali(int CoorX, int CoorY);
+    // A touch's key (by the grid of the blocks): the button of its TastoZF.
     void InterpretaSegnaleZF(int MessaggioTastieraZF);
-    void mnuStampaZF_Click();
 
     QLabel *Label4(int indice) const { return m_cifre.value(indice); }
-    QAction *mnuStampaZF() const { return m_mnuStampaZF; }
-    PresaZefirpad *presa() const { return m_presa; }
+    // The key-sheet item: its question, Yes shows the variant's key sheet.
+    QAction *mnuStampaZF() const { return VoceFoglioTastiera(); }
 
 protected:
-    void DopoLayout() override;
-    void PrimaDiUscire() override;
+    void DopoAttivazione() override;   // the digits share one font size
     void NuovoEsercizioControlli() override;
     void DopoNuovoEsercizio() override;
     void OffriProssimoPasso() override;
@@ -62,6 +56,4 @@ private:
 
     DisegnoZF m_z;
     QList<QLabel *> m_cifre;
-    QAction *m_mnuStampaZF = nullptr;
-    PresaZefirpad *m_presa = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ void FinestraBlocchi::Incornicia(const QRect &s)
 
 void FinestraBlocchi::Form_Activate()
 {
-    if (inUscita())
+    if (!IniziaAttivazione())
         return;
     // 1. The players over their placeholders.
     for (int i = 0; i < 3; ++i)
@@ -156,7 +157,11 @@ void FinestraBlocchi::Form_Activate()
     // 4. Pending events run once; 5. a new exercise.
     if (!LasciaCorrereEventi())
         return;
+    const QPointer<FinestraBlocchi> guardia(this);
     NuovoEsercizio();
+    if (!guardia || inUscita())
+        return;
+    DopoAttivazione();
 }
 
 void FinestraBlocchi::Form_Unload()

@@ -123,6 +123,7 @@ protected:
     virtual void NuovoEsercizioControlli() {}   // the window's controls at a new exercise
     virtual void DopoNuovoEsercizio() {}        // last step of a new exercise
     virtual void PosaControlli() {}             // activation: the input's controls over their placeholders
+    virtual void DopoAttivazione() {}           // activation: the last step, after the first exercise
     virtual void PrimoAddendoGiusto() {}        // the tools move under addend 2
     // The tools go away before the wait. Events may run inside it: the step
     // goes on only while the window and the exercise are still the same.

@@ -153,7 +153,7 @@ void FinestraNumeriCasella::PosaCasella()
 
 bool FinestraNumeriCasella::PreparaCasella()
 {
-    if (inUscita())
+    if (!IniziaAttivazione())
         return false;
     ScriviIntestazioneLog();
     if (!LasciaCorrereEventi())

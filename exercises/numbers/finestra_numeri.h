@@ -99,9 +99,11 @@ protected:
     bool ConCasellaNumerica() const override { return true; }
     // TestoInput hidden until it is placed (the family's loading step).
     void ImpostazioneFamiglia() override;
-    // Steps of every activation up to the first addition: the log heading,
-    // pending events dispatched, the box's font size and place from the
-    // placeholder, the box shown. False when the window is on its way out.
+    // Steps of every activation up to the first addition, the first thing of
+    // the mouse and scanning windows' Form_Activate: the frame's first step
+    // (IniziaAttivazione), the log heading, pending events dispatched, the
+    // box's font size and place from the placeholder, the box shown. False
+    // when the window is on its way out.
     bool PreparaCasella();
     // The box takes the placeholder's place (top, left, width, height) and
     // font size.

@@ -4,7 +4,6 @@
 #include "controls/griglia_tocco.h"
 #include "frame/casella_cifre.h"
 
-#include <QAction>
 #include <QPushButton>
 
 FinestraNumeriZF::FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const QRect &r)
@@ -21,28 +20,19 @@ FinestraNumeriZF::FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const Q
     if (PulsanteAvanti())
         setTabOrder(m_testoInput, PulsanteAvanti());
 
-    m_presa = new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { InterpretaSegnaleZF(tasto); },
-                                QStringLiteral("FormStampaFoglioNumeri2"));
-    // "A&zzera conteggio" has the Z: the sheet's item takes the F.
-    m_mnuStampaZF = aggiungiVoceIniziale(QStringLiteral("mnuStampaZF"),
-                                         QStringLiteral("Stampa &Foglio Tastiera Zefirpad"));
-    connect(m_mnuStampaZF, &QAction::triggered, this, [this] { mnuStampaZF_Click(); });
+    ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBarreNumeri(),
+                                                      [this](int tasto) { InterpretaSegnaleZF(tasto); },
+                                                      QStringLiteral("FormStampaFoglioNumeri2")),
+                      QStringLiteral("mnuStampaZF"));
 }
 
 FinestraNumeriZF::~FinestraNumeriZF() = default;
 
-void FinestraNumeriZF::DopoLayout() { m_presa->Apri(); }
-
-void FinestraNumeriZF::PrimaDiUscire() { m_presa->Chiudi(); }
-
 void FinestraNumeriZF::Form_Activate()
 {
-    if (inUscita())
+    if (!IniziaAttivazione())
         return;
-    m_presa->RichiediTocco();
     ScriviIntestazioneLog();
-    if (!LasciaCorrereEventi())
-        return;
     NuovoEsercizio();
 }
 
@@ -60,14 +50,6 @@ void FinestraNumeriZF::NuovoEsercizio()
     MostraDomanda();
     m_testoInput->setFocus(Qt::OtherFocusReason);
 }
-
-void FinestraNumeriZF::mnuStampaZF_Click()
-{
-    if (!inUscita())
-        m_presa->MenuFoglio_Click();
-}
-
-void FinestraNumeriZF::DecodificaSegnali(int CoorX, int CoorY) { m_presa->DecodificaSegnali(CoorX, CoorY); }
 
 bool FinestraNumeriZF::aperta() const
 {

@@ -19,8 +19,6 @@
 #include "exercises/numbers/finestra_numeri.h"
 
 class CasellaCifre;
-class PresaZefirpad;
-class QAction;
 
 class FinestraNumeriZF : public FinestraNumeri {
     Q_OBJECT
@@ -29,24 +27,21 @@ public:
     FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const QRect &testoInput);
     ~FinestraNumeriZF() override;
 
-    // The touch request, the log heading, pending events, a new addition.
+    // The touch request and pending events (IniziaAttivazione), the log
+    // heading, a new addition.
     void Form_Activate() override;
 
-    void DecodificaSegnali(int CoorX, int CoorY);
+    // The key table above (a touch's key, by the grid of the bars and numbers).
     void InterpretaSegnaleZF(int MessaggioTastieraZF);
-    // The key-sheet question; Yes shows FormStampaFoglioNumeri2.
-    void mnuStampaZF_Click();
 
     CasellaCifre *TestoInput() const { return m_testoInput; }
-    PresaZefirpad *presa() const { return m_presa; }
-    QAction *mnuStampaZF() const { return m_mnuStampaZF; }
+    // The key-sheet item: its question, Yes shows FormStampaFoglioNumeri2.
+    QAction *mnuStampaZF() const { return VoceFoglioTastiera(); }
 
 protected:
     // Pending events, "avanti" disabled, the box emptied, the level's
     // addition with the box's length, the question; the box takes the focus.
     void NuovoEsercizio() override;
-    void DopoLayout() override;    // the link opened
-    void PrimaDiUscire() override; // "02#REQ-DEFAULT", the link closed
     void PrimaDellaRispostaGiusta(long long valore) override;   // the box shows the number
     void DopoRispostaGiusta() override;                         // the focus to "avanti"
 
@@ -56,6 +51,4 @@ private:
     bool aperta() const;   // the addition takes digits, bin and confirm
 
     CasellaCifre *m_testoInput = nullptr;
-    PresaZefirpad *m_presa = nullptr;
-    QAction *m_mnuStampaZF = nullptr;
 };

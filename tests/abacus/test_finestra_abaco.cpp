@@ -22,9 +22,12 @@ namespace {
 // what it is and, for the answer, what the window shows at that moment.
 class AbacoDiProva : public FinestraAbaco {
 public:
-    AbacoDiProva(const RegoleAbaco &regole, const DisegnoAbaco &d, QStringList &diario)
+    // conPresa: a touch keyboard's link that writes into the diary too.
+    AbacoDiProva(const RegoleAbaco &regole, const DisegnoAbaco &d, QStringList &diario, bool conPresa = false)
         : FinestraAbaco(QStringLiteral("FormAbacoProva"), regole, d, opzioni()), m_diario(diario)
     {
+        if (conPresa)
+            ImpostaPresaTocco(std::make_unique<PresaToccoFinta>(diario), QStringLiteral("mnuStampaZW"));
     }
     static Opzioni opzioni()
     {
@@ -66,11 +69,6 @@ public:
     bool registraAggiornamenti = false;
 
 protected:
-    bool InizioAttivazione() override
-    {
-        scrivi("InizioAttivazione");
-        return true;
-    }
     void PosaInput() override { scrivi("PosaInput"); }
     void DopoAttivazione() override { scrivi("DopoAttivazione"); }
     void NuovoEsercizioControlli() override { scrivi("NuovoEsercizioControlli"); }
@@ -118,10 +116,11 @@ protected:
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
     }
-    AbacoDiProva *apri(const RegoleAbaco &regole, const FinestraAbaco::DisegnoAbaco &d, int tipo)
+    AbacoDiProva *apri(const RegoleAbaco &regole, const FinestraAbaco::DisegnoAbaco &d, int tipo,
+                       bool conPresa = false)
     {
         TipoEsercizio = int16_t(tipo);
-        auto *f = new AbacoDiProva(regole, d, diario);
+        auto *f = new AbacoDiProva(regole, d, diario, conPresa);
         f->animazione()->impostaTimerAttivo(false);
         GestoreFinestre::istanza().mostra(f);
         return f;
@@ -142,9 +141,10 @@ protected:
 
 TEST_F(FamigliaAbaco, ActivationRunsTheInputsStepsAroundTheFirstAddition)
 {
-    AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7);
-    EXPECT_EQ(diario, (QStringList{"InizioAttivazione", "PosaInput", "NuovoEsercizioControlli", "DopoNuovoEsercizio",
-                                   "DopoAttivazione"}));
+    // With a touch link: opened at load, asked for touches first thing.
+    AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7, true);
+    EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "NuovoEsercizioControlli",
+                                   "DopoNuovoEsercizio", "DopoAttivazione"}));
     // The box just right of the addition (no overlap), half its width, in its font size.
     const QRect op = f->EtOperazione()->geometry();
     const QRect box = f->TestoInput()->geometry();

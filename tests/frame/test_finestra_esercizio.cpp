@@ -41,19 +41,24 @@ using Avanti = FinestraEsercizio::Avanti;
 // hook and step writes into a shared diary.
 class FinestraDiProva : public FinestraEsercizio {
 public:
-    FinestraDiProva(const Opzioni &o, QStringList &diario, bool voceIniziale = false)
+    // zefirpad: a touch keyboard's link (PresaToccoFinta, into the same
+    // diary) with its key-sheet item.
+    FinestraDiProva(const Opzioni &o, QStringList &diario, bool zefirpad = false)
         : FinestraEsercizio(QStringLiteral("FormProvaEsercizio"), 10980, 7605, o), m_diario(diario)
     {
         QMenu *m = aggiungiMenuFamiglia(QStringLiteral("mnuEsercizio"), QStringLiteral("&Tipo esercizio"));
         aggiungiVoce(m, QStringLiteral("mnuRossa"), QStringLiteral("trova la barra rossa"));
-        if (voceIniziale)
-            aggiungiVoceIniziale(QStringLiteral("mnuStampaFoglio"), QStringLiteral("Stampa Foglio Tastiera &Zefirpad"));
+        if (zefirpad)
+            ImpostaPresaTocco(std::make_unique<PresaToccoFinta>(diario), QStringLiteral("mnuStampaFoglio"));
     }
     void Form_Activate() override
     {
+        if (!IniziaAttivazione())
+            return;
         m_diario << "attiva";
         IniziaLog(QStringLiteral("\r\n     Prova\r\n\r\n"));
     }
+    PresaToccoFinta *presaFinta() const { return static_cast<PresaToccoFinta *>(presaTocco()); }
     void giusta(const QString &riga)
     {
         RispostaGiusta();
@@ -68,8 +73,6 @@ public:
 
 protected:
     void NuovoEsercizio() override { m_diario << "nuovo"; }
-    void DopoTraduzione() override { m_diario << "DopoTraduzione"; }
-    void DopoLayout() override { m_diario << "DopoLayout"; }
     void ImpostazioneFamiglia() override
     {
         m_diario << "famiglia:" + EtichettaEsatti()->text();
@@ -147,9 +150,9 @@ protected:
         StatoPulito::TearDown();
     }
 
-    FinestraDiProva *apri(const FinestraEsercizio::Opzioni &o, bool voceIniziale = false)
+    FinestraDiProva *apri(const FinestraEsercizio::Opzioni &o, bool zefirpad = false)
     {
-        auto *f = new FinestraDiProva(o, diario, voceIniziale);
+        auto *f = new FinestraDiProva(o, diario, zefirpad);
         GestoreFinestre::istanza().mostra(f);
         return f;
     }
@@ -209,7 +212,7 @@ TEST_F(Cornice, CaricamentoFacceContatoriMenuEPannelloNascosto)
     EXPECT_EQ(f->cliente()->palette().color(QPalette::Window), QColor(255, 255, 192));
     EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
     // The loading steps in order: the counters are written before the family's set-up.
-    EXPECT_EQ(diario, (QStringList{"DopoTraduzione", "DopoLayout", "famiglia:Esatte:  3", "attiva"}));
+    EXPECT_EQ(diario, (QStringList{"famiglia:Esatte:  3", "attiva"}));
     EXPECT_EQ(f->TestoLog(), "\r\n     Prova\r\n\r\n");
 }
 
@@ -218,7 +221,7 @@ TEST_F(Cornice, LeDifferenzeDiOgniFinestraSonoOpzioni)
     // The hundred square: pointer before the icon, no counters at load, next
     // button left to the window, no access keys, no border, pink background.
     FinestraDiProva *t = apri(FinestraEsercizio::OpzioniPer(Famiglia::Tabella));
-    EXPECT_EQ(diario, (QStringList{"DopoTraduzione", "DopoLayout", "cursore", "famiglia:", "attiva"}));
+    EXPECT_EQ(diario, (QStringList{"cursore", "famiglia:", "attiva"}));
     EXPECT_TRUE(t->PulsanteAvanti()->isHidden());
     EXPECT_EQ(t->MenuAzzera()->text(), "Azzera conteggio");
     EXPECT_EQ(t->mnuEsci()->text(), "Esci");
@@ -459,6 +462,75 @@ TEST_F(Cornice, EsciTornaAlMenuDellaFamiglia)
         EXPECT_EQ(GestoreFinestre::istanza().attiva()->nome(), menu);
         ScaricaFinestreDiProva();
     }
+}
+
+// A touch window's link through the window's life: opened once at load
+// (before the family's set-up), asked for touches first thing at every
+// activation with the pending events run before the rest of it (a touch that
+// comes with the request acts first), its key-sheet item first on the menu
+// bar, a touch passed on, closed on the way out after PrimaDiUscire and
+// before the menu comes; on the way out the item does nothing.
+TEST_F(Cornice, LaPresaDiToccoNeiMomentiDellaFinestra)
+{
+    menuFinti();
+    NumeroEsatti = 3;
+    auto *z = new FinestraDiProva(FinestraEsercizio::OpzioniPer(Famiglia::Barre), diario, true);
+    z->presaFinta()->dopoRichiesta = [this] {
+        QMetaObject::invokeMethod(qApp, [this] { diario << "evento"; }, Qt::QueuedConnection);
+    };
+    GestoreFinestre::istanza().mostra(z);
+    EXPECT_EQ(diario, (QStringList{"Apri", "famiglia:Esatte:  3", "RichiediTocco", "evento", "attiva"}));
+
+    EXPECT_EQ(nomiBarra(z), (QStringList{"mnuStampaFoglio", "MenuAzzera", "mnuEsercizio", "mnuStampa", "mnuEsci"}));
+    ASSERT_NE(z->VoceFoglioTastiera(), nullptr);
+    EXPECT_EQ(z->VoceFoglioTastiera()->text(), "Stampa &Foglio Tastiera Zefirpad");
+    diario.clear();
+    z->VoceFoglioTastiera()->trigger();
+    z->DecodificaSegnali(3, 22);
+    EXPECT_EQ(diario, (QStringList{"MenuFoglio", "DecodificaSegnali 3 22"}));
+
+    // Active again (back from the key sheet): the request again, nothing of the load.
+    diario.clear();
+    z->Form_Activate();
+    EXPECT_EQ(diario, (QStringList{"RichiediTocco", "evento", "attiva"}));
+
+    diario.clear();
+    const QPointer<FinestraDiProva> guardia(z);
+    z->mnuEsci()->trigger();
+    if (guardia) {
+        guardia->VoceFoglioTastiera()->trigger();
+        guardia->Form_Activate();
+    }
+    EXPECT_EQ(diario, (QStringList{"PrimaDiUscire", "Chiudi", "menu:FormMenuBarre"}));
+}
+
+// The pupil leaves while the activation lets events run: the activation
+// stops there. A window without a link lets nothing run in that step.
+TEST_F(Cornice, IniziaAttivazioneSiFermaSeLaFinestraEsceNelFrattempo)
+{
+    menuFinti();
+    auto *z = new FinestraDiProva(FinestraEsercizio::OpzioniPer(Famiglia::Barre), diario, true);
+    GestoreFinestre::istanza().mostra(z);
+    z->giusta("a");
+    z->presaFinta()->dopoRichiesta = [z] {
+        QMetaObject::invokeMethod(z, [z] { z->mnuEsci_Click(); }, Qt::QueuedConnection);
+    };
+    diario.clear();
+    const QPointer<FinestraDiProva> guardia(z);
+    z->Form_Activate();
+    EXPECT_EQ(diario, (QStringList{"RichiediTocco", "PrimaDiUscire", "Chiudi", "menu:FormMenuBarre"}));
+    EXPECT_TRUE(!guardia || guardia->TestoLog().endsWith("a\r\n")) << "no new heading on the way out";
+    ScaricaFinestreDiProva();
+
+    FinestraDiProva *m = apri(FinestraEsercizio::OpzioniPer(Famiglia::Barre));
+    EXPECT_EQ(m->presaTocco(), nullptr);
+    EXPECT_EQ(m->VoceFoglioTastiera(), nullptr);
+    diario.clear();
+    QMetaObject::invokeMethod(m, [this] { diario << "evento"; }, Qt::QueuedConnection);
+    m->Form_Activate();
+    EXPECT_EQ(diario, QStringList{"attiva"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diario, (QStringList{"attiva", "evento"}));
 }
 
 TEST_F(Cornice, TornareAlMenuAzzeraIConteggi)

@@ -1,9 +1,16 @@
 #include "servizio_finto.h"
 
 #include "controls/collegamento_zf.h"
+#include "controls/finestra_zf.h"
+#include "frame/finestra_esercizio.h"
 
 #include <QHostAddress>
 #include <QTest>
+
+PresaZefirpad *PresaDi(const FinestraEsercizio *finestra)
+{
+    return finestra ? dynamic_cast<PresaZefirpad *>(finestra->presaTocco()) : nullptr;
+}
 
 ServizioFinto::ServizioFinto()
 {

@@ -17,6 +17,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+class FinestraEsercizio;
+class PresaZefirpad;
+
+// The Zefirpad link the frame keeps for a window (nullptr for a window
+// without one).
+PresaZefirpad *PresaDi(const FinestraEsercizio *finestra);
+
 class ServizioFinto : public QObject {
     Q_OBJECT
 public:

@@ -13,8 +13,9 @@
 #include "servizio_finto.h"
 #include "tests/support.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -28,34 +29,26 @@ namespace {
 
 const QString kFoglio = QStringLiteral("FormFoglioProvaZF");
 
-// A Zefirpad window reduced to the link: its key procedure writes down the
-// keys it receives.
+// A Zefirpad window reduced to the link as the frame drives it: its key
+// procedure writes down the keys it receives.
 class FinestraZFProva : public FinestraEsercizio {
 public:
-    FinestraZFProva()
-        : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre)),
-          m_presa(new PresaZefirpad(this, GrigliaBarreNumeri(), [this](int tasto) { tasti.push_back(tasto); },
-                                    kFoglio))
+    FinestraZFProva() : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre))
     {
+        ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBarreNumeri(),
+                                                          [this](int tasto) { tasti.push_back(tasto); }, kFoglio),
+                          QStringLiteral("mnuStampaZF"));
     }
     void Form_Activate() override
     {
-        m_presa->RichiediTocco();
-        if (!LasciaCorrereEventi())
+        if (!IniziaAttivazione())
             return;
         ++attivazioni;
     }
-    PresaZefirpad *presa() const { return m_presa; }
+    PresaZefirpad *presa() const { return static_cast<PresaZefirpad *>(presaTocco()); }
 
     std::vector<int> tasti;
     int attivazioni = 0;
-
-protected:
-    void DopoTraduzione() override { m_presa->Apri(); }
-    void PrimaDiUscire() override { m_presa->Chiudi(); }
-
-private:
-    PresaZefirpad *m_presa;
 };
 
 class FormVuota : public Form {
@@ -139,7 +132,7 @@ TEST_F(Collegamento, IByteSulFiloAlCaricamentoAllAttivazioneEAllUscita)
     // The key sheet comes and goes: the window is active again and asks again.
     sostituisci(kFoglio, [] { return new FormVuota(kFoglio); });
     risposta = QMessageBox::Yes;
-    f->presa()->MenuFoglio_Click();
+    f->VoceFoglioTastiera()->trigger();
     Form *foglio = GestoreFinestre::istanza().trova(kFoglio);
     ASSERT_NE(foglio, nullptr);
     EXPECT_FALSE(f->scaricata());

@@ -85,7 +85,7 @@ struct Vista {
                      : numeri->EtOperazione()->text();
     }
     bool risolta() const { return f->PulsanteAvanti()->isEnabled(); }
-    PresaZefirpad *presa() const { return barre ? barre->presa() : numeri ? numeri->presa() : nullptr; }
+    PresaZefirpad *presa() const { return PresaDi(f); }
     QAction *voceFoglio() const { return barre ? barre->mnuStamopaZF() : numeri->mnuStampaZF(); }
 };
 

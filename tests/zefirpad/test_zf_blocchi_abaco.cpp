@@ -421,7 +421,8 @@ TEST_P(ZefirpadBlocchiAbaco, TouchScript)
         abaco->animazione()->impostaTimerAttivo(false);
     GestoreFinestre::istanza().mostra(f);
     ASSERT_TRUE(f->isVisible());
-    PresaZefirpad *presa = blocchi ? blocchi->presa() : abaco->presa();
+    PresaZefirpad *presa = PresaDi(f);
+    ASSERT_TRUE(presa);
     ASSERT_TRUE(servizio.AttendiConnessione());
     ASSERT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
     ASSERT_TRUE(servizio.Accendi());

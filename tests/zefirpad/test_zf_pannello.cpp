@@ -132,9 +132,9 @@ protected:
             abaco->animazione()->impostaTimerAttivo(false);
         GestoreFinestre::istanza().mostra(form);
         QApplication::setActiveWindow(form);
-        PresaZefirpad *presa = barre ? barre->presa() : numeri ? numeri->presa() : blocchi ? blocchi->presa() : abaco->presa();
-        return servizio.AttendiConnessione() && servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Accendi() &&
-               presa->TastieraCollegata();
+        PresaZefirpad *presa = PresaDi(f);
+        return presa && servizio.AttendiConnessione() && servizio.AttendiRicevuto("02#REQ-TOUCH") &&
+               servizio.Accendi() && presa->TastieraCollegata();
     }
 
     const GrigliaTocco &griglia() const
