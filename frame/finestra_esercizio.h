@@ -296,7 +296,20 @@ protected:
     // The window's new-addition procedure (the next button calls it).
     virtual void NuovoEsercizio() {}
 
-    // Hooks of the family (empty by default).
+    // The moments every family shares, called by the family's base at the
+    // same point of its steps and filled by its input windows (mouse,
+    // scanning, Zefirpad); empty by default.
+    // Activation (Form_Activate, after IniziaAttivazione):
+    virtual void PosaInput() {}              // the input's controls over their placeholders, before the first addition
+    virtual void DopoAttivazione() {}        // the last step, after the first addition
+    // A new addition (NuovoEsercizio):
+    virtual void PreparaNuovoEsercizio() {}  // the first step: the input's controls made ready
+    virtual void DopoNuovoEsercizio() {}     // the last step
+    // The answer check, after the family's own steps of a right or a wrong answer:
+    virtual void DopoRispostaGiusta() {}
+    virtual void DopoRispostaSbagliata() {}
+
+    // Hooks of the frame's own steps (empty by default).
     virtual void ImpostazioneFamiglia() {}   // the family's own loading step
     virtual void PrimaDiAprireStampa() {}    // scanning windows: keypads Disattiva
     virtual void PrimaDiChiudereStampa() {}  // scanning windows: keypad Attiva
