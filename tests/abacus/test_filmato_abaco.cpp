@@ -2,7 +2,7 @@
 // clips, and what it draws.
 #include "exercises/abacus/filmato_abaco.h"
 #include "exercises/abacus/modello_abaco.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QLabel>
 #include <QTest>

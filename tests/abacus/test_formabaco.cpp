@@ -14,8 +14,8 @@
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
 #include "tests/abacus/palco_prova.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -14,8 +14,8 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "frame/generatori.h"
 #include "frame/stato.h"
 #include "tests/abacus/palco_prova.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

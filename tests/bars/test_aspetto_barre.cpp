@@ -3,7 +3,7 @@
 // and checked for what a person would look for: captions fit their controls,
 // controls do not overlap, the help squares sit under their bars in the bars'
 // colours. (tools/schermate saves the same views as pictures.)
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/lingua.h"

@@ -2,13 +2,13 @@
 // and clicks as a pupil drives them; the board's layout, the help squares,
 // the kinds, the log, the focus in the box at every new addition and nothing
 // typed reaching behind the log panel; the bar menu opening FormBarre20.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/finestra_barre_digitata.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/finestra_esercizio.h"
 #include "frame/lingua.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>

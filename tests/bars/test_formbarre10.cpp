@@ -2,11 +2,11 @@
 // put out one by one, a right one greying the rest; the switch to the typed
 // window carrying the counts over; no control with the focus at a new
 // addition, and nothing answering behind the log panel.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
 #include "finestre_barre_prova.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "exercises/bars/modello_barre.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/filmato.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QLabel>
 

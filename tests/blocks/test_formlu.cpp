@@ -12,8 +12,8 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // movies to show.
 #include "exercises/blocks/modello_blocchi.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 

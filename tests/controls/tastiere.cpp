@@ -4,7 +4,7 @@
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/tasto_scansione.h"
 
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QKeyEvent>

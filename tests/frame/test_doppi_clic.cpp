@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "platform/gestore_finestre.h"
 #include "platform/istanza_unica.h"
 #include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "frame/posa_tastiera.h"
 #include "frame/stato.h"
 #include "platform/form.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QKeyEvent>

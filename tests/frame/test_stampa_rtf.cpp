@@ -6,7 +6,7 @@
 #include "frame/stato.h"
 #include "platform/msgbox.h"
 #include "tests/printing/coda_pdf.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

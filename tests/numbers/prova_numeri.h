@@ -9,7 +9,7 @@
 #include "frame/suoni.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,14 +3,14 @@
 // every group of levels, a pupil with only a keyboard going on after a wrong
 // answer, the answer box's limits, the log, a new activation, the number
 // menu opening them.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formnumeriaddendo.h"
 #include "exercises/numbers/formnumeritotale.h"
 #include "frame/menu_esercizi.h"
 #include "prova_numeri.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QLabel>

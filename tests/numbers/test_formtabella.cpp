@@ -2,7 +2,7 @@
 // the cells show at each level, a right and a wrong cell at every level and
 // kind of question, the level changed in the middle of a question, the log
 // panel, the pointer setting, the hundred-square menu opening it.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/numbers/formtabella.h"
 #include "frame/menu_esercizi.h"
 #include "platform/form.h"

@@ -6,7 +6,7 @@
 #include "frame/casuale.h"
 #include "frame/generatori.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

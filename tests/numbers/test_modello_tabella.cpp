@@ -5,7 +5,7 @@
 #include "exercises/numbers/modello_tabella.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"

@@ -5,7 +5,7 @@
 // key, a click or an access key; the menus stay live.
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QApplication>

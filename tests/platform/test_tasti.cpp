@@ -3,7 +3,7 @@
 // once, and the listeners (the keypads) hear the keys after repeats are
 // recognised.
 #include "platform/tasti.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QKeyEvent>

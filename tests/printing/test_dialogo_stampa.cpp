@@ -13,7 +13,7 @@
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/test_dialogo_stampa_finto.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCheckBox>

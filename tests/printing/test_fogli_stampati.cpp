@@ -17,7 +17,7 @@
 #include "printing/stampa_foglio.h"
 #include "tests/printing/coda_pdf.h"
 #include "tests/printing/fogli_attesi.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "printing/stampa_foglio.h"
 #include "tests/printing/fogli_attesi.h"
 #include "tests/printing/test_dialogo_stampa_finto.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QFile>

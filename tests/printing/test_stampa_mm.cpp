@@ -10,7 +10,7 @@
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/coda_pdf.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QDir>

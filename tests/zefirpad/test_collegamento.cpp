@@ -11,7 +11,7 @@
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
 #include "servizio_finto.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>

@@ -21,7 +21,7 @@
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "tests/zefirpad/servizio_finto.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include "frame/casuale.h"
 #include "frame/stato.h"
