@@ -9,6 +9,7 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <QApplication>
@@ -16,9 +17,6 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
-
-#include <deque>
-#include <memory>
 
 class FinestreBarreProva : public FinestreDiProva {
 protected:
@@ -32,19 +30,6 @@ protected:
         GestoreFinestre::istanza().mostra(f);
         QApplication::setActiveWindow(f);
         return qobject_cast<T *>(f);
-    }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
     }
 
     // Side of one square on screen, in pixels.

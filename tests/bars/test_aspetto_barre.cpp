@@ -136,7 +136,7 @@ TEST_F(AspettoBarre, TreFinestreDueSchermiDueLingue)
         for (const Finestra &fin : finestre) {
             for (QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
                 SCOPED_TRACE(testing::Message() << lingua << " " << fin.nome << " " << schermo.width());
-                copione(fin.addizione);
+                CopioneCasuale(fin.addizione);
                 FinestraBarre *f = apri(fin.nome, fin.massimo);
                 ASSERT_NE(f, nullptr);
                 f->resize(schermo);

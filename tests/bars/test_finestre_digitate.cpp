@@ -200,7 +200,7 @@ TEST_P(FinestraDigitataTest, RispostaSbagliata)
 // blank box counts nothing; a leading zero is allowed.
 TEST_P(FinestraDigitataTest, FiltroDellaCasella)
 {
-    copione({0.3, 0.5});   // 0.3 * 20 + 1 = 7 (bars of 20) or 0.3 * 10 + 1 = 4 (bars of 10)
+    CopioneCasuale({0.3, 0.5});   // 0.3 * 20 + 1 = 7 (bars of 20) or 0.3 * 10 + 1 = 4 (bars of 10)
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
     const int giusta = f->RispostaEsatta();

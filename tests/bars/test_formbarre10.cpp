@@ -74,10 +74,10 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
         {2, {0.7, 0.55, 0.0}, QColor(0, 255, 255), 0},    // the first addend, 0
     };
     for (const Caso &c : casi) {
-        copione({0.55, 0.5});
+        CopioneCasuale({0.55, 0.5});
         FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
         ASSERT_NE(f, nullptr);
-        copione(c.frazioni);
+        CopioneCasuale(c.frazioni);
         QTest::keyClick(f, c.tipo == 1 ? Qt::Key_F1 : Qt::Key_F2);
         EXPECT_EQ(TipoEsercizio, c.tipo);
         EXPECT_EQ(f->RispostaEsatta(), c.giusta);

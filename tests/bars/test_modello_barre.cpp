@@ -4,11 +4,11 @@
 #include "exercises/bars/modello_barre.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 
 namespace {
@@ -27,19 +27,6 @@ protected:
         IstruzioneBarraRossa = QStringLiteral("rossa");
         IstruzioneBarraGialla = QStringLiteral("gialla");
         IstruzioneBarraVerde = QStringLiteral("verde");
-    }
-
-    // The random source gives these fractions, in this order (then 0.5).
-    void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
     }
 };
 
@@ -133,7 +120,7 @@ TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
         {3, {0.6, 0.7, 0.55, 0.0}, 12, 0, Barra::Addendo1},
     };
     for (const Caso &c : casi) {
-        copione(c.frazioni);
+        CopioneCasuale(c.frazioni);
         ModelloBarre m(20);
         m.NuovaAddizione(c.tipo);
         SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " totale " << c.totale);
@@ -147,7 +134,7 @@ TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
 TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
 {
     ModelloBarre m(10);
-    copione({0.3, 0.5, 0.5});   // coin 1 (second addend), 0.5 * 10 + 1 = 6, 0.5 * 6 = 3
+    CopioneCasuale({0.3, 0.5, 0.5});   // coin 1 (second addend), 0.5 * 10 + 1 = 6, 0.5 * 6 = 3
     m.NuovaAddizione(2);
     EXPECT_EQ(m.coperta(), Barra::Addendo2);
     EXPECT_EQ(m.RispostaEsatta(), 3);
@@ -162,14 +149,14 @@ TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
     EXPECT_EQ(m.didascalia(Barra::Addendo2), "?");
     EXPECT_EQ(m.didascalia(Barra::Somma), " 6");
 
-    copione({0.9, 0.5, 0.0});   // coin 2: the first addend, which is 0
+    CopioneCasuale({0.9, 0.5, 0.0});   // coin 2: the first addend, which is 0
     m.NuovaAddizione(2);
     EXPECT_EQ(m.coperta(), Barra::Addendo1);
     EXPECT_EQ(m.RispostaEsatta(), 0);
     EXPECT_EQ(m.slotAperto(), 0);
     EXPECT_EQ(m.testoIstruzione(), "gialla");
 
-    copione({0.9, 0.5});
+    CopioneCasuale({0.9, 0.5});
     m.NuovaAddizione(1);
     EXPECT_EQ(m.coperta(), Barra::Somma);
     EXPECT_EQ(m.slotAperto(), 4);
@@ -186,7 +173,7 @@ TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
 // every number, and no further answer is taken.
 TEST_F(ModelloBarreTest, RisposteGiusteESbagliate)
 {
-    copione({0.3, 0.5});   // 7 = 3 + 4, sum covered
+    CopioneCasuale({0.3, 0.5});   // 7 = 3 + 4, sum covered
     ModelloBarre m(20);
     EXPECT_FALSE(m.Rispondi(0));   // no addition yet
     m.GeneraCaso1();
@@ -253,7 +240,7 @@ TEST_F(ModelloBarreTest, GeometriaInQuadretti)
 
 TEST_F(ModelloBarreTest, PrimoAddendoZero)
 {
-    copione({0.5, 0.0});   // 11 = 0 + 11
+    CopioneCasuale({0.5, 0.0});   // 11 = 0 + 11
     ModelloBarre m(20);
     m.ImpostaGeometria(465, 240, 240);
     m.GeneraCaso1();
@@ -290,13 +277,13 @@ TEST_F(ModelloBarreTest, IntestazioneERigheDelLog)
     EXPECT_EQ(dieci.intestazioneLog(), "\r\n     Esercizi con le barre - somme fino a 10\r\n\r\n");
 
     // 7 + 5 = 12: five blanks before the 7, two after each sign.
-    copione({0.55, 0.6});   // 0.55 * 20 + 1 = 12, 0.6 * 12 = 7
+    CopioneCasuale({0.55, 0.6});   // 0.55 * 20 + 1 = 12, 0.6 * 12 = 7
     venti.GeneraCaso1();
     ASSERT_TRUE(venti.Rispondi(12));
     EXPECT_EQ(venti.rigaLog(), "     7 +  5 =  12");
 
     // 0 + 3 = 3, first addend covered.
-    copione({0.9, 0.25, 0.0});
+    CopioneCasuale({0.9, 0.25, 0.0});
     dieci.GeneraCaso2();
     ASSERT_EQ(dieci.coperta(), Barra::Addendo1);
     ASSERT_TRUE(dieci.Rispondi(0));

@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Livelli, FinestraNumeriLivelli, testing::ValuesIn(kCasi
 TEST_F(FinestraNumeriTest, EsempiScritti)
 {
     // Total level 2: R(11) twice, 7 and 5.
-    copione({per(7, 11), per(5, 11)});
+    CopioneCasuale({Per(7, 11), Per(5, 11)});
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 7 +  5 = ");
@@ -309,7 +309,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
     NumeroEsatti = 0;
 
     // 0 + 0: 0 is the right answer.
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     f = apriNumeri("FormNumeriTotale", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 0 +  0 = ");
@@ -321,7 +321,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
     NumeroEsatti = 0;
 
     // Addend level 3: 10 + 0 = 10, the sought addend 0.
-    copione({0.0});
+    CopioneCasuale({0.0});
     f = apriNumeri("FormNumeriAddendo", 3);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 10 + ____ =  10");
@@ -333,7 +333,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
 
     // Addend level 2 (total first, R(10) + 1 then R(total)): 7 + 5 = 12 is
     // beyond it; 3 + 4 = 7 instead, and its completed operation.
-    copione({per(6, 10), per(3, 7)});
+    CopioneCasuale({Per(6, 10), Per(3, 7)});
     f = apriNumeri("FormNumeriAddendo", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 3 + ____ =  7");

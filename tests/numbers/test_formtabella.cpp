@@ -218,7 +218,7 @@ TEST_F(FormTabellaTest, DomandeDiOgniTipo)
 // Kind 10 can ask for 0 + 0: cell 0 is right, also where no cell shows a number.
 TEST_F(FormTabellaTest, ZeroPiuZeroDifficile)
 {
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     FormTabella *f = apriTabella(10);
     ASSERT_NE(f, nullptr);
     f->mnudifficile()->trigger();

@@ -6,13 +6,11 @@
 #include "frame/casuale.h"
 #include "frame/generatori.h"
 #include "frame/stato.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <deque>
-#include <memory>
 
 namespace {
 
@@ -26,19 +24,6 @@ protected:
         SegnoUguale = QStringLiteral(" = ");
         FormatoNumero = QStringLiteral("# ##0");
         TitoloEsercizio = QStringLiteral("Solo numeri - Trova il totale entro 999:  cambio alle decine");
-    }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    static void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
     }
 };
 
@@ -194,19 +179,19 @@ TEST_F(ModelloNumeriTest, TestiDegliEsempi)
         EXPECT_EQ(QString(c.domandaTotale) + Spazio + Raggruppato(c.a1 + c.a2), c.conCasella);
     }
     // Total level 2 draws its addends first, R(11) and R(11): 0 + 0 is possible.
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     ModelloNumeri totale(TipoNumeri::Totale);
     totale.NuovaAddizione(2);
     EXPECT_EQ(totale.Domanda(), " 0 +  0 = ");
     EXPECT_TRUE(totale.Verifica(0));
     EXPECT_EQ(totale.OperazioneRisolta("0", true), " 0 +  0 =  0");
     // 7 + 5 at level 2: R(11) = 7 and 5.
-    copione({7.0 / 11 + 1e-9, 5.0 / 11 + 1e-9});
+    CopioneCasuale({7.0 / 11 + 1e-9, 5.0 / 11 + 1e-9});
     totale.NuovaAddizione(2);
     EXPECT_EQ(totale.Domanda(), " 7 +  5 = ");
     EXPECT_EQ(totale.OperazioneRisolta("12", true), " 7 +  5 =  12");
     // Addend level 3 (10 + R(11)): 10 + 0, the sought addend 0.
-    copione({0.0});
+    CopioneCasuale({0.0});
     ModelloNumeri addendo(TipoNumeri::Addendo);
     addendo.NuovaAddizione(3);
     EXPECT_EQ(addendo.Domanda(), " 10 + ____ =  10");

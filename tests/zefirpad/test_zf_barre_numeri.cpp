@@ -17,6 +17,7 @@
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
 #include "servizio_finto.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -30,10 +31,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -47,18 +46,15 @@ struct RigaZF {
     const char *testoGiusto;      // the answer box once solved
 };
 
-// The fraction that makes the generator's R(k) give n.
-double per(int n, int k) { return (n + 0.5) / k; }
-
 const RigaZF kRighe[] = {
     // Bars up to 20, kind 1: 4 + 4, the sum covered.
     {"FormBarre20ZF", 20, {0.35, 0.6}, 8, "     4 +  4 =  8", "8"},
     // Bars up to 10: the largest answer, 10, touched as the keys 2 and 1.
     {"FormBarre10ZF", 10, {0.95, 0.6}, 10, "     6 +  4 =  10", "10"},
     // Total level 2: 7 + 5.
-    {"FormNumeriTotaleZF", 2, {per(7, 11), per(5, 11)}, 12, " 7 +  5 =  12", " 12"},
+    {"FormNumeriTotaleZF", 2, {Per(7, 11), Per(5, 11)}, 12, " 7 +  5 =  12", " 12"},
     // Addend level 2: 3 + ____ = 7.
-    {"FormNumeriAddendoZF", 2, {per(6, 10), per(3, 7)}, 4, " 3 +  4 =  7", " 4"},
+    {"FormNumeriAddendoZF", 2, {Per(6, 10), Per(3, 7)}, 4, " 3 +  4 =  7", " 4"},
 };
 
 // What a test sees of either family's window.
@@ -131,14 +127,7 @@ protected:
     // request and turns touch input on.
     Vista apri(const RigaZF &r)
     {
-        auto coda = std::make_shared<std::deque<double>>(r.casuali.begin(), r.casuali.end());
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double x = coda->front();
-            coda->pop_front();
-            return x;
-        });
+        CopioneCasuale(r.casuali);
         NumeroMassimo = r.massimoOLivello;
         TipoEsercizio = int16_t(r.massimoOLivello);
         Vista v;
