@@ -11,7 +11,7 @@
 #include "frame/stato.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -32,12 +32,10 @@ protected:
     {
         StatoPulito::SetUp();
         GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([](const RichiestaMessaggio &) { return QMessageBox::Ok; });
     }
     void TearDown() override
     {
         ScaricaFinestreDiProva();
-        ImpostaGestoreMsgBox({});
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
     }
@@ -83,6 +81,8 @@ protected:
         QCoreApplication::processEvents();
         return f->grab().toImage();
     }
+
+    MessaggiDiProva messaggi;
 };
 
 TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)

@@ -12,8 +12,8 @@
 #include "frame/suoni.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "tests/abacus/palco_prova.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 #include "tests/support/tasti_prova.h"
 
@@ -43,7 +43,6 @@ protected:
     {
         StatoPulito::SetUp();
         menuPrincipale = SostituisciFinestra(QStringLiteral("FormMenu"), [] { return new MenuSegnaposto; });
-        ImpostaGestoreMsgBox([](const RichiestaMessaggio &) { return QMessageBox::Ok; });
         GestoreFinestre::istanza().impostaMassimizza(false);
         SuoniAttivi = true;
         CaricaTestiCondivisi();   // the fixed texts: signs, blank, number pattern
@@ -54,7 +53,6 @@ protected:
     {
         ScaricaFinestreDiProva();
         ImpostaRegistroSuoni({});
-        ImpostaGestoreMsgBox({});
         SostituisciFinestra(QStringLiteral("FormMenu"), menuPrincipale);
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
@@ -207,6 +205,7 @@ protected:
     QStringList suoni;
     FormAbaco *finestra = nullptr;
     CostruttoreForm menuPrincipale;
+    MessaggiDiProva messaggi;
 };
 
 TEST_F(FormAbacoProva, TheAbacusMenuOpensItInTheMouseMode)

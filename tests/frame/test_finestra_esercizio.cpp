@@ -9,7 +9,7 @@
 #include "platform/cursore.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -127,10 +127,6 @@ protected:
     {
         StatoPulito::SetUp();
         GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
         ImpostaRegistroSuoni({});
         TestoEsatti = "Esatte:";
         TestoErrati = "Errate:";
@@ -142,7 +138,6 @@ protected:
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
         ImpostaRegistroSuoni({});
-        ImpostaGestoreMsgBox({});
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
     }
@@ -175,7 +170,7 @@ protected:
     }
 
     QStringList diario;
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
     std::map<QString, CostruttoreForm> vecchie;
 };
 

@@ -11,7 +11,7 @@
 #include "platform/cursore.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QApplication>
@@ -31,16 +31,11 @@ protected:
     {
         StatoPulito::SetUp();
         GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
     }
     void TearDown() override
     {
         ScaricaFinestreDiProva();
         GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaGestoreMsgBox({});
         StatoPulito::TearDown();
     }
 
@@ -80,7 +75,7 @@ protected:
         return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 10000);
     }
 
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
 };
 
 QRgb pixel(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -54,10 +55,6 @@ protected:
     {
         StatoPulito::SetUp();
         GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
         ImpostaUscitaProgramma([this] { ++uscite; });
         ImpostaApritoreDocumenti([this](const QUrl &u) {
             documenti.append(u);
@@ -72,7 +69,6 @@ protected:
         GestoreFinestre::istanza().impostaOrologio({});
         for (auto it = sostituite.cbegin(); it != sostituite.cend(); ++it)
             SostituisciFinestra(it.key(), it.value());
-        ImpostaGestoreMsgBox({});
         ImpostaUscitaProgramma({});
         ImpostaApritoreDocumenti({});
         QLocale::setDefault(QLocale::system());
@@ -115,7 +111,7 @@ protected:
         return r;
     }
 
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
     QList<QUrl> documenti;
     int uscite = 0;
     QHash<QString, CostruttoreForm> sostituite;

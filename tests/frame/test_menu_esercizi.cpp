@@ -13,7 +13,7 @@
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
@@ -95,10 +95,6 @@ protected:
     {
         StatoPulito::SetUp();
         GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
         scriviFile("Prova.lng", kLingua);
         scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Prova\n");
         LeggiLinguaCorrente();   // as start-up does
@@ -112,7 +108,6 @@ protected:
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
         vecchie.clear();
-        ImpostaGestoreMsgBox({});
         GestoreFinestre::istanza().impostaMassimizza(true);
         StatoPulito::TearDown();
     }
@@ -158,7 +153,7 @@ protected:
 
     std::map<QString, CostruttoreForm> vecchie;
     QList<Apertura> aperture;
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
 };
 
 struct CasoPulsante {

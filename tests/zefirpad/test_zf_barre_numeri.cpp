@@ -15,9 +15,9 @@
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "servizio_finto.h"
 #include "tests/support/casuale_prova.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 namespace {
@@ -99,28 +98,18 @@ protected:
         ASSERT_NE(servizio.porta(), 0);
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
-        // The modal boxes (the key-sheet question): what a test does while
-        // one is open, then its answer.
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            domande.push_back(r.testo);
-            if (durante)
-                durante();
-            return risposta;
-        });
-        // The "touch on" box is shown and stays open.
-        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *b) { avvisi.push_back(b); });
+        // The modal boxes (the key-sheet question) are answered No unless a
+        // test says otherwise; the "touch on" box is shown and stays open.
+        messaggi.risposta = QMessageBox::No;
+        messaggi.osservaAvvisi();
     }
     void TearDown() override
     {
-        for (const auto &b : avvisi)
-            if (b)
-                b->close();
+        messaggi.chiudiAvvisi();
         FinestreDiProva::TearDown();
         // The real key sheets again (a test stands an empty window in for them).
         for (auto &[foglio, vero] : fogli)
             SostituisciFinestra(foglio, vero);
-        ImpostaOsservatoreMsgBoxNonBloccante({});
-        ImpostaGestoreMsgBox({});
     }
 
     // Opens the window as its menu does, waits for its link and its touch
@@ -144,7 +133,7 @@ protected:
                             servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Accendi();
         EXPECT_TRUE(pronta);
         EXPECT_TRUE(v.presa() && v.presa()->TastieraCollegata());
-        EXPECT_TRUE(!avvisi.empty() && avvisi.back() && avvisi.back()->isVisible());
+        EXPECT_TRUE(!messaggi.avvisi.empty() && messaggi.avvisi.back() && messaggi.avvisi.back()->isVisible());
         return v;
     }
 
@@ -158,10 +147,7 @@ protected:
     }
 
     ServizioFinto servizio;
-    std::vector<QPointer<QMessageBox>> avvisi;
-    QStringList domande;
-    std::function<void()> durante;
-    QMessageBox::StandardButton risposta = QMessageBox::No;
+    MessaggiDiProva messaggi;
     std::map<QString, CostruttoreForm> fogli;
 };
 
@@ -306,16 +292,16 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         ASSERT_TRUE(v.f);
         const QString intestazione = v.f->TestoLog();
         QString visto;
-        durante = [&] {
+        messaggi.durante = [&] {
             cifre(r.giusta);
             tasto(15);
             visto = v.testo();
         };
-        risposta = QMessageBox::No;
+        messaggi.risposta = QMessageBox::No;
         v.voceFoglio()->trigger();
-        durante = {};
-        ASSERT_EQ(domande.size(), 1);
-        EXPECT_EQ(domande[0], DomandaFoglioTastiera);
+        messaggi.durante = {};
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_EQ(messaggi[0].testo, DomandaFoglioTastiera);
         EXPECT_EQ(visto, QString::fromLatin1(r.testoGiusto));
         EXPECT_TRUE(v.risolta());
         EXPECT_EQ(v.f->TestoLog(), intestazione + QString::fromLatin1(r.rigaLog) + "\r\n");
@@ -325,7 +311,7 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         fogli.emplace(foglio, vero);
         const int aiuti = v.barre ? v.barre->elementiAiuto(Barra::Somma) : 0;
         servizio.DimenticaRicevuto();
-        risposta = QMessageBox::Yes;
+        messaggi.risposta = QMessageBox::Yes;
         v.voceFoglio()->trigger();
         Form *sopra = GestoreFinestre::istanza().trova(foglio);
         ASSERT_NE(sopra, nullptr);
@@ -348,7 +334,7 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
         EXPECT_NE(GestoreFinestre::istanza().trova(v.barre ? "FormMenuBarre" : "FormMenuNumeri"), nullptr);
         NumeroEsatti = 0;
-        domande.clear();
+        messaggi.clear();
         ScaricaFinestreDiProva();
     }
 }
@@ -374,9 +360,9 @@ TEST_F(ZefirpadBarreNumeri, TastieraEMenu)
         }
 
         // The pupil closes the "touch on" box and takes the keyboard.
-        ASSERT_FALSE(avvisi.empty());
-        QTest::keyClick(avvisi.back(), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !avvisi.back() || !avvisi.back()->isVisible(); }));
+        ASSERT_FALSE(messaggi.avvisi.empty());
+        QTest::keyClick(messaggi.avvisi.back(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.avvisi.back() || !messaggi.avvisi.back()->isVisible(); }));
         QApplication::setActiveWindow(v.f);   // as a desktop gives the window back its keys
         ASSERT_EQ(QApplication::focusWidget(), v.box());
         QTest::keyClicks(v.box(), "9" + QString::number(r.giusta));

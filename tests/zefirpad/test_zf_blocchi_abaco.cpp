@@ -20,7 +20,7 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 #include "tests/zefirpad/servizio_finto.h"
 
@@ -32,8 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-
-#include <functional>
 
 namespace {
 
@@ -225,15 +223,10 @@ protected:
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         ImpostaAttesaProva([this](double s) { inAttesa(s); });
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            domande << r.testo;
-            return duranteDomanda ? duranteDomanda() : QMessageBox::Ok;
-        });
     }
     void TearDown() override
     {
         FinestreDiProva::TearDown();
-        ImpostaGestoreMsgBox({});
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it.key(), it.value());
     }
@@ -400,8 +393,7 @@ protected:
     int tocchi = 0;
     QList<double> attese;
     ServizioFinto servizio;
-    QStringList domande;
-    std::function<QMessageBox::StandardButton()> duranteDomanda;
+    MessaggiDiProva messaggi;
     QStringList fatte;
     QMap<QString, CostruttoreForm> vecchie;
 };
@@ -493,15 +485,15 @@ TEST_P(ZefirpadBlocchiAbaco, TouchScript)
     const QString foglio = QString::fromLatin1(blocchi ? (qobject_cast<FormLUZF *>(blocchi) ? "FormStampaLU" : "FormStampaPLU")
                                                        : "FormStampaAbaco");
     sostituisci(foglio);
-    duranteDomanda = [&] {
+    messaggi.durante = [&] {
         const QString prima = stato();
         tocca(c.tastoConDomanda);
         EXPECT_NE(stato().toStdString(), prima.toStdString()) << "the touch under the question";
-        return QMessageBox::Yes;
     };
+    messaggi.risposta = QMessageBox::Yes;
     servizio.DimenticaRicevuto();
     voci.first()->trigger();
-    EXPECT_EQ(domande.join(QLatin1Char('|')).toStdString(),
+    EXPECT_EQ(messaggi.testi().join(QLatin1Char('|')).toStdString(),
               (MessaggioTastieraCollegata + QLatin1Char('|') + DomandaFoglioTastiera).toStdString());
     EXPECT_EQ(fatte.join(QLatin1Char('|')).toStdString(), foglio.toStdString());
 

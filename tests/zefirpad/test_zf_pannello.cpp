@@ -18,8 +18,8 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "tests/support/casuale_prova.h"
+#include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 #include "tests/zefirpad/servizio_finto.h"
 
@@ -81,7 +81,7 @@ protected:
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         TitoloEsercizio = QStringLiteral("prova");
         // The "touch on" box stays open all along.
-        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *b) { avvisi.push_back(b); });
+        messaggi.osservaAvvisi();
         // No real seconds; the exchange of blocks plays its movie to the end.
         ImpostaAttesaProva([this](double secondi) {
             if (blocchi && secondi == 4.0)
@@ -91,11 +91,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto &b : avvisi)
-            if (b)
-                b->close();
+        messaggi.chiudiAvvisi();
         FinestreDiProva::TearDown();
-        ImpostaOsservatoreMsgBoxNonBloccante({});
     }
 
     bool apri(const RigaPannello &r)
@@ -282,7 +279,7 @@ protected:
     }
 
     ServizioFinto servizio;
-    std::vector<QPointer<QMessageBox>> avvisi;
+    MessaggiDiProva messaggi;
     QPointer<FinestraEsercizio> f;
     FinestraBarreZF *barre = nullptr;
     FinestraNumeriZF *numeri = nullptr;
