@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
@@ -77,19 +76,17 @@ protected:
         return trovata;
     }
 
+    // The widget of the window that has the focus, or the window.
+    QWidget *fuoco() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w && w->window() == f ? w : f;
+    }
+    // A switch pressed and released, each to the widget with the focus then.
     void tasto(Qt::Key k)
     {
-        QWidget *fuoco = QApplication::focusWidget();
-        if (!fuoco || fuoco->window() != f)
-            fuoco = f;
-        const QString testo = k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-        QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier, testo);
-        QApplication::sendEvent(fuoco, &giu);
-        QWidget *ora = QApplication::focusWidget();
-        if (!ora || ora->window() != f)
-            ora = f;
-        QKeyEvent su(QEvent::KeyRelease, k, Qt::NoModifier, testo);
-        QApplication::sendEvent(ora, &su);
+        tasti_prova::Abbassa(fuoco(), k);
+        tasti_prova::Alza(fuoco(), k);
     }
     // One step of every keypad whose timer would step, as the timer would.
     void passoTimer()
@@ -99,13 +96,7 @@ protected:
                 QMetaObject::invokeMethod(t, "TimerScansione_Timer", Qt::DirectConnection);
     }
     // A switch held down for two seconds, its repeats as X11 sends them.
-    void tieni(Qt::Key k)
-    {
-        QWidget *fuoco = QApplication::focusWidget();
-        if (!fuoco || fuoco->window() != f)
-            fuoco = f;
-        tempo = tasti_prova::TieniPremuto(tasti_prova::Ingresso(fuoco), k, 38, tempo + 1000);
-    }
+    void tieni(Qt::Key k) { tempo = tasti_prova::TieniPremuto(tasti_prova::Ingresso(fuoco()), k, 38, tempo + 1000); }
     void muovi() { automatica() ? passoTimer() : tasto(Qt::Key_Space); }
     Qt::Key tastoScelta() const { return automatica() ? Qt::Key_Space : Qt::Key_Return; }
     void scegli() { tasto(tastoScelta()); }

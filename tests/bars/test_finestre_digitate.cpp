@@ -154,8 +154,7 @@ TEST_P(FinestraDigitataTest, InvioSuAvanti)
     // A held Enter (auto-repeated presses) does not skip the solved addition.
     rispondi(f, f->RispostaEsatta());
     const int totale = Totale;
-    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(f->PulsanteAvanti(), &ripetuto);
+    tasti_prova::Abbassa(f->PulsanteAvanti(), Qt::Key_Return, true);
     EXPECT_TRUE(f->modello().risolta());
     EXPECT_EQ(Totale, totale);
 }

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -452,21 +451,13 @@ TEST_F(FinestreBlocchiTest, APasteIsFilteredLikeTypingAndAHeldEnterCountsOnce)
 
     // A held Enter: one press, repeats, one release: one answer.
     box->setText(QString::number(f->modello().Totale() + 1));
-    QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &premi);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(box, &r);
-        QKeyEvent p(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(box, &p);
-    }
-    QKeyEvent rilascia(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &rilascia);
+    tasti_prova::Abbassa(box, Qt::Key_Return);
+    tasti_prova::Ripeti(box, Qt::Key_Return, 5);
+    tasti_prova::Alza(box, Qt::Key_Return);
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_EQ(suoni.count(QStringLiteral("no")), 1);
     // A release without its press in the box counts nothing.
-    QKeyEvent sola(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &sola);
+    tasti_prova::Alza(box, Qt::Key_Return);
     EXPECT_EQ(NumeroErrati, 1);
     // Enter on a blank box counts nothing.
     box->clear();

@@ -243,8 +243,7 @@ TEST(FiltroTasti, InvioPremeIlPulsanteConIlFuoco)
     QTest::keyRelease(f.pulsante, Qt::Key_Return);
     QTest::keyClick(f.pulsante, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.clic, 2);
-    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(f.pulsante, &ripetuto);
+    Abbassa(f.pulsante, Qt::Key_Return, true);
     EXPECT_EQ(f.clic, 2) << "a marked repeat does nothing";
     QTest::keyClick(f.pulsante, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.clic, 2);
