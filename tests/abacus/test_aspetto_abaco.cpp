@@ -26,20 +26,8 @@
 
 namespace {
 
-class AspettoAbaco : public StatoPulito {
+class AspettoAbaco : public ConFinestre<StatoPulito> {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
-    }
-
     // The program's own language file, put into the test's program folder.
     bool usaLingua(const QString &lingua)
     {

@@ -99,24 +99,16 @@ private:
     QStringList &m_diario;
 };
 
-class FamigliaAbaco : public StatoPulito {
+class FamigliaAbaco : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         CaricaTestiCondivisi();
         SuoniAttivi = true;
         ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
         TitoloEsercizio = QStringLiteral("Abaco");
         InizializzaCasuale(11);
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
     AbacoDiProva *apri(const RegoleAbaco &regole, const FinestraAbaco::DisegnoAbaco &d, int tipo)
     {

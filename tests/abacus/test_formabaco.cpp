@@ -37,13 +37,12 @@ public:
     MenuSegnaposto() : Form(QStringLiteral("FormMenu"), 9000, 6000) {}
 };
 
-class FormAbacoProva : public StatoPulito {
+class FormAbacoProva : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
+        ConFinestre::SetUp();
         menuPrincipale = SostituisciFinestra(QStringLiteral("FormMenu"), [] { return new MenuSegnaposto; });
-        GestoreFinestre::istanza().impostaMassimizza(false);
         SuoniAttivi = true;
         CaricaTestiCondivisi();   // the fixed texts: signs, blank, number pattern
         ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
@@ -51,11 +50,8 @@ protected:
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
+        ConFinestre::TearDown();
         SostituisciFinestra(QStringLiteral("FormMenu"), menuPrincipale);
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     // Opens the window for a kind, as the abacus menu does.

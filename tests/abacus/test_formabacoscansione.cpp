@@ -31,12 +31,11 @@ namespace {
 
 using Fase = FormAbacoScansione::Fase;
 
-class AbacoScansione : public StatoPulito, public testing::WithParamInterface<int> {
+class AbacoScansione : public ConFinestre<StatoPulito>, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         CaricaTestiCondivisi();
         SuoniAttivi = true;
         ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
@@ -44,13 +43,6 @@ protected:
         InizializzaCasuale(7);
         ModalitaInput = int16_t(GetParam());
         DurataPassoScansione = 4;
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     bool automatica() const { return GetParam() == InputScansioneAutomatica; }

@@ -376,20 +376,12 @@ TEST(FilmatiBlocchi, RepaintingOnlyWhatMovesLeavesTheSamePictureAsAFullRepaint)
 namespace {
 // The block windows maximized on a 1024 x 768 screen, under a window
 // manager's title bar.
-class DimensioneBlocchi : public StatoPulito {
+class DimensioneBlocchi : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         ImpostaRegistroSuoni([](const QString &) {});
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaRegistroSuoni({});
-        StatoPulito::TearDown();
     }
 
     // Pixels of a stage unit in a player, as the player shows its stage.

@@ -62,25 +62,16 @@ private:
     QStringList &m_diario;
 };
 
-class FamigliaBlocchi : public StatoPulito {
+class FamigliaBlocchi : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
+        ConFinestre::SetUp();
         CaricaTestiCondivisi();
         SuoniAttivi = true;
-        GestoreFinestre::istanza().impostaMassimizza(false);
         ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
         ImpostaAttesaProva([](double) {});
         InizializzaCasuale(3);
-    }
-    void TearDown() override
-    {
-        ImpostaAttesaProva({});
-        ImpostaRegistroSuoni({});
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
     QStringList diario;
 };

@@ -27,15 +27,14 @@
 #include <functional>
 
 namespace {
-class FinestreBlocchiTest : public StatoPulito {
+class FinestreBlocchiTest : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
+        ConFinestre::SetUp();
         CaricaTestiCondivisi();
         TitoloStampaLU = QStringLiteral("Lunghi e unità fino a 99");
         TitoloConCambio = QStringLiteral("con cambio");
-        GestoreFinestre::istanza().impostaMassimizza(false);
         ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
         ImpostaAttesaProva([this](double secondi) {
             attese << secondi;
@@ -45,10 +44,10 @@ protected:
     }
     void TearDown() override
     {
+        // What a test does during a wait may reach its own locals: the real
+        // waits are back before the windows are unloaded.
         ImpostaAttesaProva({});
-        ImpostaRegistroSuoni({});
-        ScaricaFinestreDiProva();
-        StatoPulito::TearDown();
+        ConFinestre::TearDown();
     }
 
     template <class F> F *Apri(const QString &nome, int tipo)

@@ -121,12 +121,11 @@ private:
     QStringList &m_diario;
 };
 
-class Cornice : public StatoPulito {
+class Cornice : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         ImpostaRegistroSuoni({});
         TestoEsatti = "Esatte:";
         TestoErrati = "Errate:";
@@ -134,12 +133,9 @@ protected:
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
+        ConFinestre::TearDown();
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
-        ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     FinestraDiProva *apri(const FinestraEsercizio::Opzioni &o, bool voceIniziale = false)

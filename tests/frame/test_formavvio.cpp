@@ -25,20 +25,8 @@
 
 namespace {
 
-class Finestre : public StatoPulito {
+class Finestre : public ConFinestre<StatoPulito> {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
-    }
-
     // The program's own language files, copied into the test's program folder.
     void copiaLingueDelProgramma(const QString &lingua)
     {

@@ -49,12 +49,11 @@ private:
     std::function<void()> m_alCaricamento;
 };
 
-class MenuPrincipale : public StatoPulito {
+class MenuPrincipale : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         ImpostaUscitaProgramma([this] { ++uscite; });
         ImpostaApritoreDocumenti([this](const QUrl &u) {
             documenti.append(u);
@@ -63,8 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
+        ConFinestre::TearDown();
         GestoreFinestre::istanza().impostaPausaClic(0);
         GestoreFinestre::istanza().impostaOrologio({});
         for (auto it = sostituite.cbegin(); it != sostituite.cend(); ++it)
@@ -72,7 +70,6 @@ protected:
         ImpostaUscitaProgramma({});
         ImpostaApritoreDocumenti({});
         QLocale::setDefault(QLocale::system());
-        StatoPulito::TearDown();
     }
 
     void scriviLingue()

@@ -89,12 +89,11 @@ const char *const kLingua =
     "[FormMenuBarre]\n"
     "Command4.Caption=Up to 20\n";
 
-class MenuEserciziTest : public StatoPulito {
+class MenuEserciziTest : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         scriviFile("Prova.lng", kLingua);
         scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Prova\n");
         LeggiLinguaCorrente();   // as start-up does
@@ -104,12 +103,10 @@ protected:
     }
     void TearDown() override
     {
-        chiudiTutto();
+        ConFinestre::TearDown();
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
         vecchie.clear();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     void registraSegnaposto(const QString &nome, std::function<void()> alCaricamento = {})
@@ -125,11 +122,6 @@ protected:
         CostruttoreForm vecchio = SostituisciFinestra(nome, {});
         if (vecchie.find(nome) == vecchie.end())
             vecchie[nome] = vecchio;
-    }
-
-    static void chiudiTutto()
-    {
-        ScaricaFinestreDiProva();
     }
 
     Form *mostraMenu(const QString &nome)
@@ -276,7 +268,7 @@ TEST_F(MenuEserciziTest, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
             EXPECT_TRUE(!menu || menu->scaricata());
             ASSERT_TRUE(GestoreFinestre::istanza().attiva());
             EXPECT_EQ(GestoreFinestre::istanza().attiva()->nome(), c.finestre[colonna]);
-            chiudiTutto();
+            ScaricaFinestreDiProva();
         }
     }
 }
@@ -287,10 +279,10 @@ TEST_F(MenuEserciziTest, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLa
     TitoloEsercizio = "avanzo";
     mostraMenu("FormMenuNumeri");
     EXPECT_EQ(TitoloEsercizio, "Numeri: ");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     mostraMenu("FormMenuAbaco");
     EXPECT_EQ(TitoloEsercizio, "Abaco: ");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     // Without language texts the title is the caption alone.
     scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Nessuna\n");
@@ -330,7 +322,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     EXPECT_EQ(aperture[0].titolo, "Abaco: <B9999>  no exchange");
 
     // Without a language file the message is the Italian one.
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     messaggi.clear();
     ModalitaInput = InputTastieraZF;
     LinguaCorrente.clear();
@@ -349,7 +341,7 @@ TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
     b->click();
     b->click();
     EXPECT_EQ(aperture.size(), 1);
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     // A second click dispatched while the next window is still loading.
     aperture.clear();
@@ -385,7 +377,7 @@ TEST_F(MenuEserciziTest, IPulsantiIndietroTornanoAlMenuPrincipale)
         EXPECT_EQ(aperture[0].finestra, "FormMenu");
         EXPECT_EQ(TipoEsercizio, 42);
         EXPECT_TRUE(!menu || menu->scaricata());
-        chiudiTutto();
+        ScaricaFinestreDiProva();
     }
 }
 
@@ -413,19 +405,19 @@ TEST_F(MenuEserciziTest, AspettoProgettato)
     EXPECT_EQ(numeri->ctl<QLabel>("Label4")->font().pixelSize(), 11);   // 8.25 pt
     // The gradient is painted at activation.
     EXPECT_FALSE(numeri->cliente()->immagineSfondo().isNull());
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     Form *barre = mostraMenu("FormMenuBarre");
     EXPECT_EQ(barre->ctl<QPushButton>("Command4")->text(), "Up to 20");
     EXPECT_EQ(barre->ctl<QPushButton>("Command2")->geometry(), QRect(16, 80, 172, 61));
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *abaco = mostraMenu("FormMenuAbaco");
     EXPECT_EQ(abaco->ctl<QPushButton>("Command1", 23)->geometry(), QRect(584, 264, 124, 45));
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *plu = mostraMenu("FormMenuPLU");
     EXPECT_EQ(plu->ctl<QPushButton>("Command13")->geometry(), QRect(424, 272, 172, 45));
     EXPECT_EQ(plu->ctl<QPushButton>("Command13")->text(), "aggiungi solo centinaia");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *tabella = mostraMenu("FormMenuTabella");
     EXPECT_EQ(tabella->ctl<QPushButton>("Command2", 10)->geometry(), QRect(240, 176, 172, 61));
     EXPECT_EQ(tabella->ctl<QPushButton>("Command2", 10)->text(), "Contarello");
@@ -449,7 +441,7 @@ TEST_F(MenuEserciziTest, IlPuntatoreSegueCursoreSistema)
                 EXPECT_EQ(b->testAttribute(Qt::WA_SetCursor), !sistema) << b->objectName().toStdString();
             }
             EXPECT_GT(pulsanti, 2);
-            chiudiTutto();
+            ScaricaFinestreDiProva();
         }
     }
 }

@@ -37,15 +37,7 @@ public:
     int attivazioni = 0;
 };
 
-class GestoreProva : public ::testing::Test {
-protected:
-    void SetUp() override { GestoreFinestre::istanza().impostaMassimizza(false); }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-    }
-};
+using GestoreProva = ConFinestre<>;
 
 TEST(Form, ControlliPerNomeEIndiceInTwips)
 {

@@ -47,10 +47,23 @@ void ScaricaFinestreDiProva()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void InizioFinestreDiProva()
+{
+    GestoreFinestre::istanza().impostaMassimizza(false);
+}
+
+void FineFinestreDiProva()
+{
+    ScaricaFinestreDiProva();
+    GestoreFinestre::istanza().impostaMassimizza(true);
+    ImpostaRegistroSuoni({});
+    // A test that replaced the waits gives the real ones back.
+    ImpostaAttesaProva({});
+}
+
 void FinestreDiProva::SetUp()
 {
-    StatoPulito::SetUp();
-    GestoreFinestre::istanza().impostaMassimizza(false);
+    ConFinestre::SetUp();
     ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
     TestoEsatti = QStringLiteral("Esatte:");
     TestoErrati = QStringLiteral("Errate:");
@@ -66,14 +79,4 @@ void FinestreDiProva::SetUp()
     IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
     IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
     TitoloEsercizio = QStringLiteral("Solo numeri - prova");
-}
-
-void FinestreDiProva::TearDown()
-{
-    ScaricaFinestreDiProva();
-    GestoreFinestre::istanza().impostaMassimizza(true);
-    ImpostaRegistroSuoni({});
-    // A test that replaced the waits gives the real ones back.
-    ImpostaAttesaProva({});
-    StatoPulito::TearDown();
 }
