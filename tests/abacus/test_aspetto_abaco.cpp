@@ -73,7 +73,7 @@ protected:
     MessaggiDiProva messaggi;
 };
 
-TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)
+TEST_F(AspettoAbaco, UnCambioADueDimensioniDelloSchermo)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     for (const QSize dimensione : {QSize(1024, 768), QSize(1920, 1080)}) {
@@ -116,7 +116,7 @@ TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)
 }
 
 // Within 99 the hundreds and thousands are not used: their columns are faint.
-TEST_F(AspettoAbaco, TheUnusedColumnsWithin99)
+TEST_F(AspettoAbaco, LeColonneNonUsateEntro99)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     FormAbaco *f = apri(3, QSize(1024, 768));
@@ -137,7 +137,7 @@ TEST_F(AspettoAbaco, TheUnusedColumnsWithin99)
 
 // Every key of the window's section names one of its controls, and the
 // texts reach them.
-TEST_F(AspettoAbaco, TheLanguageFilesNameTheWindowsControls)
+TEST_F(AspettoAbaco, IFileDiLinguaNominanoIControlliDellaFinestra)
 {
     for (const QString &lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         SCOPED_TRACE(lingua.toStdString());

@@ -132,7 +132,7 @@ protected:
 
 } // namespace
 
-TEST_F(FamigliaAbaco, ActivationRunsTheInputsStepsAroundTheFirstAddition)
+TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7);
     EXPECT_EQ(diario, (QStringList{"InizioAttivazione", "PosaInput", "NuovoEsercizioControlli", "DopoNuovoEsercizio",
@@ -152,7 +152,7 @@ TEST_F(FamigliaAbaco, ActivationRunsTheInputsStepsAroundTheFirstAddition)
 
 // The scanning rules: the tenth unit with nine tens starts the exchange at
 // once, which chains into the tens; the input hears one start and one end.
-TEST_F(FamigliaAbaco, AnInsertionThatMakesTenRunsTheChainBetweenOneStartAndOneEnd)
+TEST_F(FamigliaAbaco, UnInserimentoCheFaDieciAvviaLaCatenaTraUnInizioEUnaFine)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 17);
     for (int i = 0; i < 9; ++i)
@@ -193,7 +193,7 @@ TEST_F(FamigliaAbaco, AnInsertionThatMakesTenRunsTheChainBetweenOneStartAndOneEn
 // The right answer of a scanning window: the frame's sequence with the
 // keypad's slot after the sound, then the way on, the completed addition,
 // the log line; a solved addition takes no more answers.
-TEST_F(FamigliaAbaco, TheAnswerCheckInItsOrder)
+TEST_F(FamigliaAbaco, IlControlloDellaRispostaNelSuoOrdine)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 17);
     const QString operazione = f->EtOperazione()->text();
@@ -220,7 +220,7 @@ TEST_F(FamigliaAbaco, TheAnswerCheckInItsOrder)
 
 // The Zefirpad window: the addition in its panel, the bin, and the check of
 // the abacus itself, logged with the total in the number pattern.
-TEST_F(FamigliaAbaco, TheZefirpadCheckReadsTheAbacus)
+TEST_F(FamigliaAbaco, IlControlloZefirpadLeggeLAbaco)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Zefirpad(), AbacoDiProva::zefirpad(), 16);
     ASSERT_NE(f->Picture1(), nullptr);

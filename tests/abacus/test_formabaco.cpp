@@ -204,7 +204,7 @@ protected:
     MessaggiDiProva messaggi;
 };
 
-TEST_F(FormAbacoProva, TheAbacusMenuOpensItInTheMouseMode)
+TEST_F(FormAbacoProva, IlMenuDellAbacoLaApreNelModoMouse)
 {
     EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormAbaco")));
     ModalitaInput = InputMouse;
@@ -221,7 +221,7 @@ TEST_F(FormAbacoProva, TheAbacusMenuOpensItInTheMouseMode)
     EXPECT_EQ(GestoreFinestre::istanza().attiva(), a);
 }
 
-TEST_F(FormAbacoProva, ActivationPlacesTheMovieTheAnswerBoxAndTheFirstAddition)
+TEST_F(FormAbacoProva, LAttivazionePosaFilmatoCasellaEPrimaAddizione)
 {
     TitoloEsercizio = QStringLiteral("Abaco - entro 9.999 - con due cambi");
     ASSERT_TRUE(apri(17));
@@ -264,7 +264,7 @@ TEST_F(FormAbacoProva, ActivationPlacesTheMovieTheAnswerBoxAndTheFirstAddition)
 
 // Whole additions of every kind, built by clicks on the beads and the
 // exchange buttons, then answered right.
-TEST_F(FormAbacoProva, AWholeAdditionByClicksThenTheRightAnswer)
+TEST_F(FormAbacoProva, UnAddizioneInteraAClicPoiLaRispostaGiusta)
 {
     for (int k : {2, 3, 7, 8, 10, 14, 16, 18, 19, 23}) {
         SCOPED_TRACE(k);
@@ -300,7 +300,7 @@ TEST_F(FormAbacoProva, AWholeAdditionByClicksThenTheRightAnswer)
     }
 }
 
-TEST_F(FormAbacoProva, TheTypedAnswerAloneDecides)
+TEST_F(FormAbacoProva, DecideSoloLaRispostaScritta)
 {
     ASSERT_TRUE(apri(16));
     // The abacus shows the total, the typed number is wrong.
@@ -329,7 +329,7 @@ TEST_F(FormAbacoProva, TheTypedAnswerAloneDecides)
     EXPECT_TRUE(finestra->TestoInput()->VistaOutput());
 }
 
-TEST_F(FormAbacoProva, TenUnitsEnableTheirExchangeAndARemovalDisablesIt)
+TEST_F(FormAbacoProva, DieciUnitaAbilitanoIlLoroCambioEUnaToltaLoDisabilita)
 {
     ASSERT_TRUE(apri(2));
     for (int i = 0; i < 9; ++i)
@@ -358,7 +358,7 @@ TEST_F(FormAbacoProva, TenUnitsEnableTheirExchangeAndARemovalDisablesIt)
     EXPECT_TRUE(suoni.isEmpty());
 }
 
-TEST_F(FormAbacoProva, NineTensAndTenUnitsLeaveTenTensWithTheirButtonEnabled)
+TEST_F(FormAbacoProva, NoveDecineEDieciUnitaLascianoDieciDecineColPulsanteAbilitato)
 {
     ASSERT_TRUE(apri(10));
     for (int i = 0; i < 9; ++i)
@@ -374,7 +374,7 @@ TEST_F(FormAbacoProva, NineTensAndTenUnitsLeaveTenTensWithTheirButtonEnabled)
     EXPECT_EQ(finestra->modello().valore(), 100);
 }
 
-TEST_F(FormAbacoProva, WithoutExchangesNoButtonIsShown)
+TEST_F(FormAbacoProva, SenzaCambiNessunPulsanteSiVede)
 {
     for (int k : {1, 6, 15}) {
         ASSERT_TRUE(apri(k));
@@ -394,7 +394,7 @@ TEST_F(FormAbacoProva, WithoutExchangesNoButtonIsShown)
     EXPECT_FALSE(finestra->PulsanteCambioDaH()->isVisible());
 }
 
-TEST_F(FormAbacoProva, TheThousandsTrayOffersNineBeads)
+TEST_F(FormAbacoProva, IlVassoioDelleMigliaiaOffreNovePalline)
 {
     ASSERT_TRUE(apri(20));
     EXPECT_EQ(nelVassoio(RigaMigliaia), 9);
@@ -411,7 +411,7 @@ TEST_F(FormAbacoProva, TheThousandsTrayOffersNineBeads)
     controllaFilmato();
 }
 
-TEST_F(FormAbacoProva, ClicksDuringAnExchangeChangeNothing)
+TEST_F(FormAbacoProva, IClicDuranteUnCambioNonCambianoNulla)
 {
     ASSERT_TRUE(apri(18));
     for (int i = 0; i < 9; ++i) {
@@ -464,7 +464,7 @@ TEST_F(FormAbacoProva, ClicksDuringAnExchangeChangeNothing)
     EXPECT_EQ(NumeroEsatti, 1);
 }
 
-TEST_F(FormAbacoProva, TheBinDuringAnExchangeLeavesAnEmptyAbacus)
+TEST_F(FormAbacoProva, IlCestinoDuranteUnCambioLasciaLAbacoVuoto)
 {
     ASSERT_TRUE(apri(2));
     const QString operazione = finestra->EtOperazione()->text();
@@ -497,7 +497,7 @@ TEST_F(FormAbacoProva, TheBinDuringAnExchangeLeavesAnEmptyAbacus)
     EXPECT_EQ(finestra->modello().valore(), 10);
 }
 
-TEST_F(FormAbacoProva, AvantiDuringAnExchangeStartsACleanAddition)
+TEST_F(FormAbacoProva, AvantiDuranteUnCambioIniziaUnAddizionePulita)
 {
     ASSERT_TRUE(apri(7));
     digita(QString::number(Totale));
@@ -522,7 +522,7 @@ TEST_F(FormAbacoProva, AvantiDuringAnExchangeStartsACleanAddition)
     EXPECT_EQ(finestra->modello().valore(), 0);
 }
 
-TEST_F(FormAbacoProva, EsciDuringAnExchangeGoesBackToTheMainMenu)
+TEST_F(FormAbacoProva, EsciDuranteUnCambioTornaAlMenuPrincipale)
 {
     ASSERT_TRUE(apri(2, true));   // the real timer
     QPointer<FormAbaco> f(finestra);
@@ -542,7 +542,7 @@ TEST_F(FormAbacoProva, EsciDuringAnExchangeGoesBackToTheMainMenu)
     EXPECT_TRUE(f.isNull());
 }
 
-TEST_F(FormAbacoProva, AzzeraAndTheLogPanelLeaveTheAbacusAlone)
+TEST_F(FormAbacoProva, AzzeraEIlPannelloDelRegistroLascianoStareLAbaco)
 {
     ASSERT_TRUE(apri(2));
     NumeroEsatti = 3;
@@ -564,7 +564,7 @@ TEST_F(FormAbacoProva, AzzeraAndTheLogPanelLeaveTheAbacusAlone)
 // answer, wrong or right; Enter on the focused bin empties the abacus once;
 // a held Enter on the focused "avanti" starts one new addition and counts
 // nothing.
-TEST_F(FormAbacoProva, AHeldKeyActsOnceAndEnterClicksAvanti)
+TEST_F(FormAbacoProva, UnTastoTenutoAgisceUnaVoltaEInvioPremeAvanti)
 {
     using namespace tasti_prova;
     ASSERT_TRUE(apri(2));

@@ -137,7 +137,7 @@ protected:
     unsigned long long tempo = 100000;   // the time of the held keys, in ms
 };
 
-TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirstShown)
+TEST_P(AbacoScansione, TastiDellaTastieraHDUPerTipoELaScansioneParteDalPrimoVisibile)
 {
     const struct {
         int tipo;
@@ -153,7 +153,7 @@ TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirst
     }
 }
 
-TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
+TEST_P(AbacoScansione, UnAddizioneGiustaConUnaCatenaDiCambiFinoAllaRigaDelLog)
 {
     // Thousands only (kind 23): the first addend R(8999) + 1 = 1234, the
     // second 1000 x R(10) = 2000.
@@ -211,7 +211,7 @@ TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
 // A wrong answer stays in sight; confirming it again checks it and counts it
 // again, once per press of the switch however long it is held; the next
 // digit starts a new answer.
-TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndCountsAgainOncePerConfirm)
+TEST_P(AbacoScansione, UnaRispostaSbagliataRestaInVistaEContaDiNuovoUnaVoltaPerConferma)
 {
     apri(6);
     ASSERT_TRUE(scegliTasto(TastieraHDUScansione::TastoConferma));
@@ -247,7 +247,7 @@ TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndCountsAgainOncePerConfirm)
     EXPECT_EQ(f->TestoLog().count(QStringLiteral("\r\n")), 3 + 1);
 }
 
-TEST_P(AbacoScansione, TheLogPanelStopsTheRunningKeypadAndChiudiRestartsIt)
+TEST_P(AbacoScansione, IlPannelloDelRegistroFermaLaTastieraEChiudiLaRiavvia)
 {
     apri(15);
     // Building.
@@ -293,7 +293,7 @@ TEST_P(AbacoScansione, TheLogPanelStopsTheRunningKeypadAndChiudiRestartsIt)
 
 // From any state that switches, fades, the log panel and resizing reach, the
 // switches alone lead to a new addition.
-TEST_P(AbacoScansione, NoStateLeavesASwitchUserStuck)
+TEST_P(AbacoScansione, NessunoStatoBloccaChiUsaGliInterruttori)
 {
     std::mt19937 caso(1234u + unsigned(GetParam()));
     for (int giro = 0; giro < 24; ++giro) {

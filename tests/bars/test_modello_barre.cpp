@@ -13,7 +13,7 @@
 
 namespace {
 
-class ModelloBarreTest : public StatoPulito {
+class ModelloBarreProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -33,7 +33,7 @@ protected:
 // After every new addition, of every kind, in both sizes: the numbers stay
 // in range, the shared state holds them, the covered bar fits its kind, the
 // right answer is its number and only its caption is "?".
-TEST_F(ModelloBarreTest, InvariantiDopoOgniAddizione)
+TEST_F(ModelloBarreProva, InvariantiDopoOgniAddizione)
 {
     for (int massimo : {10, 20}) {
         for (int tipo : {1, 2, 3}) {
@@ -76,7 +76,7 @@ TEST_F(ModelloBarreTest, InvariantiDopoOgniAddizione)
 
 // Kind 3: the sum covered in about half of the additions, each addend in
 // about a quarter; kind 2 splits its additions between the two addends.
-TEST_F(ModelloBarreTest, Tipo3MescolaSommaEAddendi)
+TEST_F(ModelloBarreProva, Tipo3MescolaSommaEAddendi)
 {
     constexpr int n = 8000;
     for (int tipo : {2, 3}) {
@@ -102,7 +102,7 @@ TEST_F(ModelloBarreTest, Tipo3MescolaSommaEAddendi)
 
 // The order of the draws: the sum, then the first addend; kind 2 tosses its
 // coin before the numbers, kind 3 tosses once more before that.
-TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
+TEST_F(ModelloBarreProva, OrdineDelleEstrazioni)
 {
     struct Caso {
         int tipo;
@@ -131,7 +131,7 @@ TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
     }
 }
 
-TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
+TEST_F(ModelloBarreProva, BarraCopertaRispostaSlotEIstruzione)
 {
     ModelloBarre m(10);
     CopioneCasuale({0.3, 0.5, 0.5});   // coin 1 (second addend), 0.5 * 10 + 1 = 6, 0.5 * 6 = 3
@@ -171,7 +171,7 @@ TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
 
 // A wrong answer changes nothing; a right one solves the addition, shows
 // every number, and no further answer is taken.
-TEST_F(ModelloBarreTest, RisposteGiusteESbagliate)
+TEST_F(ModelloBarreProva, RisposteGiusteESbagliate)
 {
     CopioneCasuale({0.3, 0.5});   // 7 = 3 + 4, sum covered
     ModelloBarre m(20);
@@ -197,7 +197,7 @@ TEST_F(ModelloBarreTest, RisposteGiusteESbagliate)
 // The board in whole squares: a bar of n squares is n sides wide; n2 starts
 // where n1 ends; the sum bar starts under the first addend, one row lower;
 // the help squares line up square by square under their bars.
-TEST_F(ModelloBarreTest, GeometriaInQuadretti)
+TEST_F(ModelloBarreProva, GeometriaInQuadretti)
 {
     struct Caso {
         int lato, alto, sinistro;
@@ -238,7 +238,7 @@ TEST_F(ModelloBarreTest, GeometriaInQuadretti)
     }
 }
 
-TEST_F(ModelloBarreTest, PrimoAddendoZero)
+TEST_F(ModelloBarreProva, PrimoAddendoZero)
 {
     CopioneCasuale({0.5, 0.0});   // 11 = 0 + 11
     ModelloBarre m(20);
@@ -253,7 +253,7 @@ TEST_F(ModelloBarreTest, PrimoAddendoZero)
 
 // The side is reduced only when the longest bar or the four rows would leave
 // the board (a board much taller than designed, on a narrow screen).
-TEST_F(ModelloBarreTest, LatoCheEntraNellaTavola)
+TEST_F(ModelloBarreProva, LatoCheEntraNellaTavola)
 {
     // The designed boards keep their side.
     EXPECT_EQ(ModelloBarre::LatoCheEntra(465, 240, 240, 10455, 3495, 20), 465);
@@ -270,7 +270,7 @@ TEST_F(ModelloBarreTest, LatoCheEntraNellaTavola)
     EXPECT_GE(ModelloBarre::LatoCheEntra(900, 240, 240, 10, 10, 20), 1);
 }
 
-TEST_F(ModelloBarreTest, IntestazioneERigheDelLog)
+TEST_F(ModelloBarreProva, IntestazioneERigheDelLog)
 {
     ModelloBarre venti(20), dieci(10);
     EXPECT_EQ(venti.intestazioneLog(), "\r\n     Esercizi con le barre - somme fino a 20\r\n\r\n");

@@ -80,7 +80,7 @@ protected:
 
 // The total's check, right and wrong, in the family's order with the input's
 // slots; a blank entry and a second total after a right one change nothing.
-TEST_F(FamigliaBlocchi, TheTotalsCheckInItsOrder)
+TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
 {
     TipoEsercizio = 1;   // no exchange: the total is asked right after the union
     auto *f = new BlocchiDiProva(diario);

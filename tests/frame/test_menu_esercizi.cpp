@@ -89,7 +89,7 @@ const char *const kLingua =
     "[FormMenuBarre]\n"
     "Command4.Caption=Up to 20\n";
 
-class MenuEserciziTest : public ConFinestre<StatoPulito> {
+class MenuEserciziProva : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
@@ -232,7 +232,7 @@ const CasoPulsante kCasi[] = {
 
 // Every exercise button, in every input mode: the state written before the
 // window is built, the window of the mode, the menu closed, counts 0.
-TEST_F(MenuEserciziTest, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
+TEST_F(MenuEserciziProva, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
 {
     const char *nomiModalita[] = {"mouse", "scansione manuale", "scansione automatica", "Zefirpad"};
     for (const CasoPulsante &c : kCasi) {
@@ -273,7 +273,7 @@ TEST_F(MenuEserciziTest, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
     }
 }
 
-TEST_F(MenuEserciziTest, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLaDidascalia)
+TEST_F(MenuEserciziProva, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLaDidascalia)
 {
     // Activation starts the title from "0031" / "0039".
     TitoloEsercizio = "avanzo";
@@ -295,7 +295,7 @@ TEST_F(MenuEserciziTest, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLa
     EXPECT_EQ(aperture[0].titolo, " cambio alle decine");
 }
 
-TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
+TEST_F(MenuEserciziProva, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
 {
     rimuoviFinestra("FormAbacoZF");
     ModalitaInput = InputTastieraZF;
@@ -333,7 +333,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     EXPECT_TRUE(messaggi[0].testo.startsWith("Questo esercizio non è ancora disponibile")) << messaggi[0].testo.toStdString();
 }
 
-TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
+TEST_F(MenuEserciziProva, UnDoppioClicApreUnaSolaFinestra)
 {
     Form *menu = mostraMenu("FormMenuPLU");
     ASSERT_TRUE(menu);
@@ -356,7 +356,7 @@ TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
     EXPECT_TRUE(!numeri || numeri->scaricata());
 }
 
-TEST_F(MenuEserciziTest, IPulsantiIndietroTornanoAlMenuPrincipale)
+TEST_F(MenuEserciziProva, IPulsantiIndietroTornanoAlMenuPrincipale)
 {
     struct Indietro {
         const char *menu, *pulsante;
@@ -381,7 +381,7 @@ TEST_F(MenuEserciziTest, IPulsantiIndietroTornanoAlMenuPrincipale)
     }
 }
 
-TEST_F(MenuEserciziTest, AspettoProgettato)
+TEST_F(MenuEserciziProva, AspettoProgettato)
 {
     Form *numeri = mostraMenu("FormMenuNumeri");
     ASSERT_TRUE(numeri);
@@ -423,7 +423,7 @@ TEST_F(MenuEserciziTest, AspettoProgettato)
     EXPECT_EQ(tabella->ctl<QPushButton>("Command2", 10)->text(), "Contarello");
 }
 
-TEST_F(MenuEserciziTest, IlPuntatoreSegueCursoreSistema)
+TEST_F(MenuEserciziProva, IlPuntatoreSegueCursoreSistema)
 {
     for (bool sistema : {false, true}) {
         CursoreSistema = sistema;

@@ -14,7 +14,7 @@
 
 namespace {
 
-class ModelloNumeriTest : public StatoPulito {
+class ModelloNumeriProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -62,7 +62,7 @@ std::vector<Livello> TuttiILivelli()
 }
 
 // Every level, many draws: question, check, completed operation, log line.
-TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
+TEST_F(ModelloNumeriProva, OgniLivelloMoltiSorteggi)
 {
     for (const Livello &lv : TuttiILivelli()) {
         SCOPED_TRACE(testing::Message() << (lv.tipo == TipoNumeri::Totale ? "totale " : "addendo ") << lv.livello);
@@ -140,7 +140,7 @@ TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
 }
 
 // The longest answer of each level.
-TEST_F(ModelloNumeriTest, LunghezzaMassimaPerLivello)
+TEST_F(ModelloNumeriProva, LunghezzaMassimaPerLivello)
 {
     for (int l = 1; l <= 27; ++l)
         EXPECT_EQ(ModelloNumeri::LunghezzaMassima(TipoNumeri::Totale, l), l <= 9 ? 2 : l <= 18 ? 3 : 5) << l;
@@ -151,7 +151,7 @@ TEST_F(ModelloNumeriTest, LunghezzaMassimaPerLivello)
 }
 
 // The texts of the examples, blank by blank.
-TEST_F(ModelloNumeriTest, TestiDegliEsempi)
+TEST_F(ModelloNumeriProva, TestiDegliEsempi)
 {
     struct Caso {
         int a1, a2;
@@ -202,7 +202,7 @@ TEST_F(ModelloNumeriTest, TestiDegliEsempi)
 }
 
 // The Zefirpad box's pattern "### ###" and the log heading.
-TEST_F(ModelloNumeriTest, RispostaZefirpadEIntestazione)
+TEST_F(ModelloNumeriProva, RispostaZefirpadEIntestazione)
 {
     EXPECT_EQ(ModelloNumeri::RispostaZefirpad(0), " ");
     EXPECT_EQ(ModelloNumeri::RispostaZefirpad(7), " 7");
@@ -217,7 +217,7 @@ TEST_F(ModelloNumeriTest, RispostaZefirpadEIntestazione)
 }
 
 // 012 is 12: the value counts, not the typed text.
-TEST_F(ModelloNumeriTest, ZeriIniziali)
+TEST_F(ModelloNumeriProva, ZeriIniziali)
 {
     ModelloNumeri m(TipoNumeri::Totale);
     m.NuovaAddizione(19);
@@ -228,7 +228,7 @@ TEST_F(ModelloNumeriTest, ZeriIniziali)
 
 // A level the kind does not have draws as level 1 rather than keep the
 // last addition; nothing is answered before a first addition.
-TEST_F(ModelloNumeriTest, LivelloSconosciuto)
+TEST_F(ModelloNumeriProva, LivelloSconosciuto)
 {
     ModelloNumeri m(TipoNumeri::Addendo);
     EXPECT_EQ(m.Rispondi(0), ModelloNumeri::Esito::Ignorata);

@@ -14,7 +14,7 @@
 
 namespace {
 
-class ModelloTabellaTest : public StatoPulito {
+class ModelloTabellaProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ const Tipo kTipi[] = {
 
 // Every kind over many draws: its numbers, a result from 0 to 99, the
 // shared NumeroDaTrovare, the question's text.
-TEST_F(ModelloTabellaTest, OgniTipoMoltiSorteggi)
+TEST_F(ModelloTabellaProva, OgniTipoMoltiSorteggi)
 {
     for (const Tipo &t : kTipi) {
         SCOPED_TRACE(t.tipo);
@@ -82,7 +82,7 @@ TEST_F(ModelloTabellaTest, OgniTipoMoltiSorteggi)
 
 // The draws in their order: a first, then b; for kinds 6 and 10 a sum above
 // 99 draws a again, then b again.
-TEST_F(ModelloTabellaTest, OrdineDelleEstrazioni)
+TEST_F(ModelloTabellaProva, OrdineDelleEstrazioni)
 {
     ModelloTabella m;
     CopioneCasuale({Per(42, 98)});
@@ -138,7 +138,7 @@ TEST_F(ModelloTabellaTest, OrdineDelleEstrazioni)
 
 // Kinds 6 and 10 keep every accepted pair equally likely: the first number
 // 0 is about as frequent as any other that can always be kept.
-TEST_F(ModelloTabellaTest, RiestrazioniUniformi)
+TEST_F(ModelloTabellaProva, RiestrazioniUniformi)
 {
     ModelloTabella m;
     const int giri = 60000;
@@ -157,7 +157,7 @@ TEST_F(ModelloTabellaTest, RiestrazioniUniformi)
 }
 
 // What the cells show at each level.
-TEST_F(ModelloTabellaTest, DidascaliePerLivello)
+TEST_F(ModelloTabellaProva, DidascaliePerLivello)
 {
     int media = 0;
     for (int n = 0; n < 100; ++n) {
@@ -178,7 +178,7 @@ TEST_F(ModelloTabellaTest, DidascaliePerLivello)
 // Clicks over many questions of every kind: each wrong cell turns red once
 // and counts once, the right cell stays clickable until found; afterwards
 // nothing takes a click.
-TEST_F(ModelloTabellaTest, ClicGiustiESbagliati)
+TEST_F(ModelloTabellaProva, ClicGiustiESbagliati)
 {
     for (const Tipo &t : kTipi) {
         SCOPED_TRACE(t.tipo);
@@ -217,7 +217,7 @@ TEST_F(ModelloTabellaTest, ClicGiustiESbagliati)
 }
 
 // The log line of the example and the heading from key "0040".
-TEST_F(ModelloTabellaTest, TestiDelLog)
+TEST_F(ModelloTabellaProva, TestiDelLog)
 {
     ModelloTabella m;
     CopioneCasuale({Per(5, 98)});

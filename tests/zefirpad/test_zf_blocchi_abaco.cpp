@@ -83,7 +83,7 @@ QList<int> Tranne(const QList<int> &tutti, const QList<int> &attivi)
 }
 
 const Copione Copioni[] = {
-    {"LU_exchange_by_touch",
+    {"LU_cambio_al_tocco",
      "FormLUZF",
      2,
      {{.inerti = Tranne(Blocchi0a9, {2, 3, 7, 8})},
@@ -101,7 +101,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0},
      3},
-    {"LU_no_exchange",
+    {"LU_senza_cambio",
      "FormLUZF",
      5,   // only tens added: the digits come right after the union
      {{.tasti = {2}, .volte = Cifra('1', 1)},
@@ -113,14 +113,14 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0},
      3},
-    {"LU_wrong_addend",
+    {"LU_addendo_sbagliato",
      "FormLUZF",
      5,
      {{.tasti = {2}, .volte = Cifra('1', 1, 1)}, {.tasti = {3}, .volte = Cifra('1', 0)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
      7},
-    {"HLU_two_exchanges",
+    {"HLU_due_cambi",
      "FormHLUZF",
      5,
      {{.inerti = Tranne(Blocchi0a9, {1, 2, 3, 7, 8})},
@@ -138,7 +138,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0, 4.0},
      3},
-    {"HLU_longs_only",
+    {"HLU_solo_lunghi",
      "FormHLUZF",
      3,   // only the longs need an exchange: key 5 is offered at once, key 6 never
      {{.tasti = {1}, .volte = Cifra('1', 2)},
@@ -154,14 +154,14 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0},
      3},
-    {"HLU_wrong_addend",
+    {"HLU_addendo_sbagliato",
      "FormHLUZF",
      1,
      {{.tasti = {1}, .volte = Cifra('1', 2, 1)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
      7},
-    {"Abacus_exchange_by_touch",
+    {"Abaco_cambio_al_tocco",
      "FormAbacoZF",
      2,
      // A total below 100: keys 1 and 2 only play "no".
@@ -176,7 +176,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {},
      4},
-    {"Abacus_full_rods",
+    {"Abaco_aste_piene",
      "FormAbacoZF",
      18,   // three exchanges: the total has thousands
      {{.tasti = {3}, .volte = {0, 0, 10}},
@@ -193,7 +193,7 @@ const Copione Copioni[] = {
      Esito::Sbagliato,
      {},
      10},
-    {"Abacus_thousands_and_bin",
+    {"Abaco_migliaia_e_cestino",
      "FormAbacoZF",
      16,
      {{.tasti = {1}, .volte = Cifra('T', 3)},
@@ -398,7 +398,7 @@ protected:
     QMap<QString, CostruttoreForm> vecchie;
 };
 
-TEST_P(ZefirpadBlocchiAbaco, TouchScript)
+TEST_P(ZefirpadBlocchiAbaco, CopioneDiTocchi)
 {
     const Copione &c = GetParam();
     TipoEsercizio = int16_t(c.tipo);
