@@ -104,9 +104,7 @@ protected:
     void SetUp() override
     {
         ConFinestre::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
+        TestiESuoniDelProgramma(diario);
         TitoloEsercizio = QStringLiteral("Abaco");
         InizializzaCasuale(11);
     }

@@ -43,9 +43,7 @@ protected:
     {
         ConFinestre::SetUp();
         menuPrincipale = SostituisciFinestra(QStringLiteral("FormMenu"), [] { return new MenuSegnaposto; });
-        SuoniAttivi = true;
-        CaricaTestiCondivisi();   // the fixed texts: signs, blank, number pattern
-        ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
+        TestiESuoniDelProgramma(suoni);   // the fixed texts: signs, blank, number pattern
         TitoloEsercizio = QStringLiteral("Abaco - entro 99 - con cambio");
     }
     void TearDown() override

@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         ConFinestre::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
+        TestiESuoniDelProgramma(suoni);
         TitoloEsercizio = QStringLiteral("Abaco");
         InizializzaCasuale(7);
         ModalitaInput = int16_t(GetParam());

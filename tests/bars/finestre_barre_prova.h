@@ -24,12 +24,7 @@ protected:
     template <class T = FinestraBarre> T *apri(const QString &nome, int massimo)
     {
         NumeroMassimo = massimo;
-        Form *f = CreaFinestra(nome);
-        if (!f)
-            return nullptr;
-        GestoreFinestre::istanza().mostra(f);
-        QApplication::setActiveWindow(f);
-        return qobject_cast<T *>(f);
+        return qobject_cast<T *>(ApriComeIlMenu(nome));
     }
 
     // Side of one square on screen, in pixels.

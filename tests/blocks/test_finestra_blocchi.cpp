@@ -67,9 +67,7 @@ protected:
     void SetUp() override
     {
         ConFinestre::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
+        TestiESuoniDelProgramma(diario);
         ImpostaAttesaProva([](double) {});
         InizializzaCasuale(3);
     }

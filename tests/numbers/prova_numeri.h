@@ -22,11 +22,6 @@ protected:
     template <class T> T *apri(const QString &nome, int tipo)
     {
         TipoEsercizio = int16_t(tipo);
-        Form *f = CreaFinestra(nome);
-        if (!f)
-            return nullptr;
-        GestoreFinestre::istanza().mostra(f);
-        QApplication::setActiveWindow(f);
-        return qobject_cast<T *>(f);
+        return qobject_cast<T *>(ApriComeIlMenu(nome));
     }
 };

@@ -1,6 +1,7 @@
 #include "tests/support/support.h"
 
 #include "frame/casuale.h"
+#include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/attendi.h"
@@ -8,8 +9,8 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,23 @@ void FineFinestreDiProva()
     ImpostaRegistroSuoni({});
     // A test that replaced the waits gives the real ones back.
     ImpostaAttesaProva({});
+}
+
+void TestiESuoniDelProgramma(QStringList &registro)
+{
+    CaricaTestiCondivisi();
+    SuoniAttivi = true;
+    ImpostaRegistroSuoni([&registro](const QString &nome) { registro << nome; });
+}
+
+Form *ApriComeIlMenu(const QString &nome)
+{
+    Form *f = CreaFinestra(nome);
+    if (!f)
+        return nullptr;
+    GestoreFinestre::istanza().mostra(f);
+    QApplication::setActiveWindow(f);
+    return f;
 }
 
 void FinestreDiProva::SetUp()

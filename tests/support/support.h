@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+class Form;
+
 // Unloads every window the test left loaded and deletes them at once, so the
 // next test starts with none.
 void ScaricaFinestreDiProva();
@@ -14,6 +16,15 @@ void InizioFinestreDiProva();
 // Unloads every window left loaded, maximizes windows again and gives back the
 // real sounds and waits (see ConFinestre).
 void FineFinestreDiProva();
+
+// The program's own shared texts (from the language file of the program
+// folder), sounds on, and every sound caught by name in `registro` instead of
+// played.
+void TestiESuoniDelProgramma(QStringList &registro);
+
+// Opens a window of the registry as a menu does: made, shown and active;
+// nullptr when no window has that name.
+Form *ApriComeIlMenu(const QString &nome);
 
 // Every test starts from the shared state of a fresh run, with the program
 // folder pointed at an empty temporary folder of its own.

@@ -121,11 +121,9 @@ protected:
         TipoEsercizio = int16_t(r.massimoOLivello);
         Vista v;
         const int connessioni = servizio.Connessioni();
-        Form *form = CreaFinestra(QString::fromLatin1(r.finestra));
+        Form *form = ApriComeIlMenu(QString::fromLatin1(r.finestra));
         if (!form)
             return v;
-        GestoreFinestre::istanza().mostra(form);
-        QApplication::setActiveWindow(form);
         v.f = qobject_cast<FinestraEsercizio *>(form);
         v.barre = qobject_cast<FinestraBarreZF *>(form);
         v.numeri = qobject_cast<FinestraNumeriZF *>(form);

@@ -216,8 +216,7 @@ protected:
     void SetUp() override
     {
         FinestreDiProva::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
+        TestiESuoniDelProgramma(suoni);
         TitoloEsercizio = QStringLiteral("Abaco - prova");
         InizializzaCasuale(11);
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
