@@ -11,8 +11,8 @@
 #include "frame/stato.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,22 +26,8 @@
 
 namespace {
 
-class AspettoAbaco : public StatoPulito {
+class AspettoAbaco : public ConFinestre<StatoPulito> {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([](const RichiestaMessaggio &) { return QMessageBox::Ok; });
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        ImpostaGestoreMsgBox({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
-    }
-
     // The program's own language file, put into the test's program folder.
     bool usaLingua(const QString &lingua)
     {
@@ -83,9 +69,11 @@ protected:
         QCoreApplication::processEvents();
         return f->grab().toImage();
     }
+
+    MessaggiDiProva messaggi;
 };
 
-TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)
+TEST_F(AspettoAbaco, UnCambioADueDimensioniDelloSchermo)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     for (const QSize dimensione : {QSize(1024, 768), QSize(1920, 1080)}) {
@@ -128,7 +116,7 @@ TEST_F(AspettoAbaco, AnExchangeAtTwoScreenSizes)
 }
 
 // Within 99 the hundreds and thousands are not used: their columns are faint.
-TEST_F(AspettoAbaco, TheUnusedColumnsWithin99)
+TEST_F(AspettoAbaco, LeColonneNonUsateEntro99)
 {
     ASSERT_TRUE(usaLingua(QStringLiteral("Italiano")));
     FormAbaco *f = apri(3, QSize(1024, 768));
@@ -149,7 +137,7 @@ TEST_F(AspettoAbaco, TheUnusedColumnsWithin99)
 
 // Every key of the window's section names one of its controls, and the
 // texts reach them.
-TEST_F(AspettoAbaco, TheLanguageFilesNameTheWindowsControls)
+TEST_F(AspettoAbaco, IFileDiLinguaNominanoIControlliDellaFinestra)
 {
     for (const QString &lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         SCOPED_TRACE(lingua.toStdString());

@@ -2,7 +2,7 @@
 // clips, and what it draws.
 #include "exercises/abacus/filmato_abaco.h"
 #include "exercises/abacus/modello_abaco.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,7 +55,7 @@ protected:
     FilmatoAbaco *filmato = nullptr;
 };
 
-TEST_F(FilmatoAbacoProva, LoadsByFileNameWithAnEmptyAbacusAndFullTrays)
+TEST_F(FilmatoAbacoProva, SiCaricaPerNomeDiFileConAbacoVuotoEVassoiPieni)
 {
     EXPECT_EQ(player->Movie(), QStringLiteral("C:\\Programmi\\Contarello\\swf\\abaco.swf"));
     for (int r = PrimaRiga; r <= UltimaRiga; ++r)
@@ -70,7 +70,7 @@ TEST_F(FilmatoAbacoProva, LoadsByFileNameWithAnEmptyAbacusAndFullTrays)
     EXPECT_NE(dynamic_cast<FilmatoAbaco *>(altro.filmato()), nullptr);
 }
 
-TEST_F(FilmatoAbacoProva, EveryClipHasItsOwnPlaceOnTheStage)
+TEST_F(FilmatoAbacoProva, OgniClipHaIlSuoPostoSullaScena)
 {
     const QRectF scena(QPointF(0, 0), filmato->dimensioneScena());
     const QStringList clip = tuttiIClip();
@@ -88,7 +88,7 @@ TEST_F(FilmatoAbacoProva, EveryClipHasItsOwnPlaceOnTheStage)
     EXPECT_EQ(FilmatoAbaco::clipInPunto(QPointF(2, 2)), QString());
 }
 
-TEST_F(FilmatoAbacoProva, AClickOnAShownClipRaisesItsNameAndItsRowsText)
+TEST_F(FilmatoAbacoProva, UnClicSuUnaClipVisibileDaIlSuoNomeEIlTestoDellaSuaRiga)
 {
     const QHash<QString, QString> args{
         {QStringLiteral("k"), QStringLiteral("migliaioinserito")},
@@ -126,7 +126,7 @@ TEST_F(FilmatoAbacoProva, AClickOnAShownClipRaisesItsNameAndItsRowsText)
     EXPECT_EQ(comandi.size(), 0);
 }
 
-TEST_F(FilmatoAbacoProva, ItDrawsTheShownBeadsAtTheirOpacityAndNothingOfTheHiddenOnes)
+TEST_F(FilmatoAbacoProva, DisegnaLePallineVisibiliConLaLoroOpacitaENienteDiQuelleNascoste)
 {
     const QPoint u0 = nelPlayer(FilmatoAbaco::rettangoloClip(QStringLiteral("u0")).center());
     const QPoint ua3 = nelPlayer(FilmatoAbaco::rettangoloClip(QStringLiteral("ua3")).center() + QPointF(0, 5));
@@ -150,7 +150,7 @@ TEST_F(FilmatoAbacoProva, ItDrawsTheShownBeadsAtTheirOpacityAndNothingOfTheHidde
     EXPECT_LT(vuoto.blue(), vuoto.red() + 30) << "an empty place of the tray";
 }
 
-TEST_F(FilmatoAbacoProva, TheRodsHaveTheirColoursAndTheSecondFiveAreLighter)
+TEST_F(FilmatoAbacoProva, LeAsteHannoIlLoroColoreELeSecondeCinqueSonoPiuChiare)
 {
     for (int r = PrimaRiga; r <= UltimaRiga; ++r)
         for (int i = 0; i < PosizioniPerRiga; ++i)

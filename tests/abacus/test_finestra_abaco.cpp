@@ -9,7 +9,7 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QLabel>
 #include <QTest>
@@ -97,24 +97,14 @@ private:
     QStringList &m_diario;
 };
 
-class FamigliaAbaco : public StatoPulito {
+class FamigliaAbaco : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
+        ConFinestre::SetUp();
+        TestiESuoniDelProgramma(diario);
         TitoloEsercizio = QStringLiteral("Abaco");
         InizializzaCasuale(11);
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
     AbacoDiProva *apri(const RegoleAbaco &regole, const FinestraAbaco::DisegnoAbaco &d, int tipo,
                        bool conPresa = false)
@@ -139,7 +129,7 @@ protected:
 
 } // namespace
 
-TEST_F(FamigliaAbaco, ActivationRunsTheInputsStepsAroundTheFirstAddition)
+TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
 {
     // With a touch link: opened at load, asked for touches first thing.
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7, true);
@@ -160,7 +150,7 @@ TEST_F(FamigliaAbaco, ActivationRunsTheInputsStepsAroundTheFirstAddition)
 
 // The scanning rules: the tenth unit with nine tens starts the exchange at
 // once, which chains into the tens; the input hears one start and one end.
-TEST_F(FamigliaAbaco, AnInsertionThatMakesTenRunsTheChainBetweenOneStartAndOneEnd)
+TEST_F(FamigliaAbaco, UnInserimentoCheFaDieciAvviaLaCatenaTraUnInizioEUnaFine)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 17);
     for (int i = 0; i < 9; ++i)
@@ -201,7 +191,7 @@ TEST_F(FamigliaAbaco, AnInsertionThatMakesTenRunsTheChainBetweenOneStartAndOneEn
 // The right answer of a scanning window: the frame's sequence with the
 // keypad's slot after the sound, then the way on, the completed addition,
 // the log line; a solved addition takes no more answers.
-TEST_F(FamigliaAbaco, TheAnswerCheckInItsOrder)
+TEST_F(FamigliaAbaco, IlControlloDellaRispostaNelSuoOrdine)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 17);
     const QString operazione = f->EtOperazione()->text();
@@ -228,7 +218,7 @@ TEST_F(FamigliaAbaco, TheAnswerCheckInItsOrder)
 
 // The Zefirpad window: the addition in its panel, the bin, and the check of
 // the abacus itself, logged with the total in the number pattern.
-TEST_F(FamigliaAbaco, TheZefirpadCheckReadsTheAbacus)
+TEST_F(FamigliaAbaco, IlControlloZefirpadLeggeLAbaco)
 {
     AbacoDiProva *f = apri(RegoleAbaco::Zefirpad(), AbacoDiProva::zefirpad(), 16);
     ASSERT_NE(f->Picture1(), nullptr);

@@ -12,10 +12,10 @@
 #include "frame/suoni.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "tests/abacus/palco_prova.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,27 +37,19 @@ public:
     MenuSegnaposto() : Form(QStringLiteral("FormMenu"), 9000, 6000) {}
 };
 
-class FormAbacoProva : public StatoPulito {
+class FormAbacoProva : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
+        ConFinestre::SetUp();
         menuPrincipale = SostituisciFinestra(QStringLiteral("FormMenu"), [] { return new MenuSegnaposto; });
-        ImpostaGestoreMsgBox([](const RichiestaMessaggio &) { return QMessageBox::Ok; });
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        SuoniAttivi = true;
-        CaricaTestiCondivisi();   // the fixed texts: signs, blank, number pattern
-        ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
+        TestiESuoniDelProgramma(suoni);   // the fixed texts: signs, blank, number pattern
         TitoloEsercizio = QStringLiteral("Abaco - entro 99 - con cambio");
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
-        ImpostaGestoreMsgBox({});
+        ConFinestre::TearDown();
         SostituisciFinestra(QStringLiteral("FormMenu"), menuPrincipale);
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     // Opens the window for a kind, as the abacus menu does.
@@ -207,9 +199,10 @@ protected:
     QStringList suoni;
     FormAbaco *finestra = nullptr;
     CostruttoreForm menuPrincipale;
+    MessaggiDiProva messaggi;
 };
 
-TEST_F(FormAbacoProva, TheAbacusMenuOpensItInTheMouseMode)
+TEST_F(FormAbacoProva, IlMenuDellAbacoLaApreNelModoMouse)
 {
     EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormAbaco")));
     ModalitaInput = InputMouse;
@@ -226,7 +219,7 @@ TEST_F(FormAbacoProva, TheAbacusMenuOpensItInTheMouseMode)
     EXPECT_EQ(GestoreFinestre::istanza().attiva(), a);
 }
 
-TEST_F(FormAbacoProva, ActivationPlacesTheMovieTheAnswerBoxAndTheFirstAddition)
+TEST_F(FormAbacoProva, LAttivazionePosaFilmatoCasellaEPrimaAddizione)
 {
     TitoloEsercizio = QStringLiteral("Abaco - entro 9.999 - con due cambi");
     ASSERT_TRUE(apri(17));
@@ -269,7 +262,7 @@ TEST_F(FormAbacoProva, ActivationPlacesTheMovieTheAnswerBoxAndTheFirstAddition)
 
 // Whole additions of every kind, built by clicks on the beads and the
 // exchange buttons, then answered right.
-TEST_F(FormAbacoProva, AWholeAdditionByClicksThenTheRightAnswer)
+TEST_F(FormAbacoProva, UnAddizioneInteraAClicPoiLaRispostaGiusta)
 {
     for (int k : {2, 3, 7, 8, 10, 14, 16, 18, 19, 23}) {
         SCOPED_TRACE(k);
@@ -305,7 +298,7 @@ TEST_F(FormAbacoProva, AWholeAdditionByClicksThenTheRightAnswer)
     }
 }
 
-TEST_F(FormAbacoProva, TheTypedAnswerAloneDecides)
+TEST_F(FormAbacoProva, DecideSoloLaRispostaScritta)
 {
     ASSERT_TRUE(apri(16));
     // The abacus shows the total, the typed number is wrong.
@@ -334,7 +327,7 @@ TEST_F(FormAbacoProva, TheTypedAnswerAloneDecides)
     EXPECT_TRUE(finestra->TestoInput()->VistaOutput());
 }
 
-TEST_F(FormAbacoProva, TenUnitsEnableTheirExchangeAndARemovalDisablesIt)
+TEST_F(FormAbacoProva, DieciUnitaAbilitanoIlLoroCambioEUnaToltaLoDisabilita)
 {
     ASSERT_TRUE(apri(2));
     for (int i = 0; i < 9; ++i)
@@ -363,7 +356,7 @@ TEST_F(FormAbacoProva, TenUnitsEnableTheirExchangeAndARemovalDisablesIt)
     EXPECT_TRUE(suoni.isEmpty());
 }
 
-TEST_F(FormAbacoProva, NineTensAndTenUnitsLeaveTenTensWithTheirButtonEnabled)
+TEST_F(FormAbacoProva, NoveDecineEDieciUnitaLascianoDieciDecineColPulsanteAbilitato)
 {
     ASSERT_TRUE(apri(10));
     for (int i = 0; i < 9; ++i)
@@ -379,7 +372,7 @@ TEST_F(FormAbacoProva, NineTensAndTenUnitsLeaveTenTensWithTheirButtonEnabled)
     EXPECT_EQ(finestra->modello().valore(), 100);
 }
 
-TEST_F(FormAbacoProva, WithoutExchangesNoButtonIsShown)
+TEST_F(FormAbacoProva, SenzaCambiNessunPulsanteSiVede)
 {
     for (int k : {1, 6, 15}) {
         ASSERT_TRUE(apri(k));
@@ -399,7 +392,7 @@ TEST_F(FormAbacoProva, WithoutExchangesNoButtonIsShown)
     EXPECT_FALSE(finestra->PulsanteCambioDaH()->isVisible());
 }
 
-TEST_F(FormAbacoProva, TheThousandsTrayOffersNineBeads)
+TEST_F(FormAbacoProva, IlVassoioDelleMigliaiaOffreNovePalline)
 {
     ASSERT_TRUE(apri(20));
     EXPECT_EQ(nelVassoio(RigaMigliaia), 9);
@@ -416,7 +409,7 @@ TEST_F(FormAbacoProva, TheThousandsTrayOffersNineBeads)
     controllaFilmato();
 }
 
-TEST_F(FormAbacoProva, ClicksDuringAnExchangeChangeNothing)
+TEST_F(FormAbacoProva, IClicDuranteUnCambioNonCambianoNulla)
 {
     ASSERT_TRUE(apri(18));
     for (int i = 0; i < 9; ++i) {
@@ -469,7 +462,7 @@ TEST_F(FormAbacoProva, ClicksDuringAnExchangeChangeNothing)
     EXPECT_EQ(NumeroEsatti, 1);
 }
 
-TEST_F(FormAbacoProva, TheBinDuringAnExchangeLeavesAnEmptyAbacus)
+TEST_F(FormAbacoProva, IlCestinoDuranteUnCambioLasciaLAbacoVuoto)
 {
     ASSERT_TRUE(apri(2));
     const QString operazione = finestra->EtOperazione()->text();
@@ -502,7 +495,7 @@ TEST_F(FormAbacoProva, TheBinDuringAnExchangeLeavesAnEmptyAbacus)
     EXPECT_EQ(finestra->modello().valore(), 10);
 }
 
-TEST_F(FormAbacoProva, AvantiDuringAnExchangeStartsACleanAddition)
+TEST_F(FormAbacoProva, AvantiDuranteUnCambioIniziaUnAddizionePulita)
 {
     ASSERT_TRUE(apri(7));
     digita(QString::number(Totale));
@@ -527,7 +520,7 @@ TEST_F(FormAbacoProva, AvantiDuringAnExchangeStartsACleanAddition)
     EXPECT_EQ(finestra->modello().valore(), 0);
 }
 
-TEST_F(FormAbacoProva, EsciDuringAnExchangeGoesBackToTheMainMenu)
+TEST_F(FormAbacoProva, EsciDuranteUnCambioTornaAlMenuPrincipale)
 {
     ASSERT_TRUE(apri(2, true));   // the real timer
     QPointer<FormAbaco> f(finestra);
@@ -547,7 +540,7 @@ TEST_F(FormAbacoProva, EsciDuringAnExchangeGoesBackToTheMainMenu)
     EXPECT_TRUE(f.isNull());
 }
 
-TEST_F(FormAbacoProva, AzzeraAndTheLogPanelLeaveTheAbacusAlone)
+TEST_F(FormAbacoProva, AzzeraEIlPannelloDelRegistroLascianoStareLAbaco)
 {
     ASSERT_TRUE(apri(2));
     NumeroEsatti = 3;
@@ -569,7 +562,7 @@ TEST_F(FormAbacoProva, AzzeraAndTheLogPanelLeaveTheAbacusAlone)
 // answer, wrong or right; Enter on the focused bin empties the abacus once;
 // a held Enter on the focused "avanti" starts one new addition and counts
 // nothing.
-TEST_F(FormAbacoProva, AHeldKeyActsOnceAndEnterClicksAvanti)
+TEST_F(FormAbacoProva, UnTastoTenutoAgisceUnaVoltaEInvioPremeAvanti)
 {
     using namespace tasti_prova;
     ASSERT_TRUE(apri(2));

@@ -14,12 +14,11 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
@@ -32,26 +31,16 @@ namespace {
 
 using Fase = FormAbacoScansione::Fase;
 
-class AbacoScansione : public StatoPulito, public testing::WithParamInterface<int> {
+class AbacoScansione : public ConFinestre<StatoPulito>, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        ImpostaRegistroSuoni([this](const QString &n) { suoni << n; });
+        ConFinestre::SetUp();
+        TestiESuoniDelProgramma(suoni);
         TitoloEsercizio = QStringLiteral("Abaco");
         InizializzaCasuale(7);
         ModalitaInput = int16_t(GetParam());
         DurataPassoScansione = 4;
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        ImpostaRegistroSuoni({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     bool automatica() const { return GetParam() == InputScansioneAutomatica; }
@@ -77,19 +66,17 @@ protected:
         return trovata;
     }
 
+    // The widget of the window that has the focus, or the window.
+    QWidget *fuoco() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w && w->window() == f ? w : f;
+    }
+    // A switch pressed and released, each to the widget with the focus then.
     void tasto(Qt::Key k)
     {
-        QWidget *fuoco = QApplication::focusWidget();
-        if (!fuoco || fuoco->window() != f)
-            fuoco = f;
-        const QString testo = k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-        QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier, testo);
-        QApplication::sendEvent(fuoco, &giu);
-        QWidget *ora = QApplication::focusWidget();
-        if (!ora || ora->window() != f)
-            ora = f;
-        QKeyEvent su(QEvent::KeyRelease, k, Qt::NoModifier, testo);
-        QApplication::sendEvent(ora, &su);
+        tasti_prova::Abbassa(fuoco(), k);
+        tasti_prova::Alza(fuoco(), k);
     }
     // One step of every keypad whose timer would step, as the timer would.
     void passoTimer()
@@ -99,13 +86,7 @@ protected:
                 QMetaObject::invokeMethod(t, "TimerScansione_Timer", Qt::DirectConnection);
     }
     // A switch held down for two seconds, its repeats as X11 sends them.
-    void tieni(Qt::Key k)
-    {
-        QWidget *fuoco = QApplication::focusWidget();
-        if (!fuoco || fuoco->window() != f)
-            fuoco = f;
-        tempo = tasti_prova::TieniPremuto(tasti_prova::Ingresso(fuoco), k, 38, tempo + 1000);
-    }
+    void tieni(Qt::Key k) { tempo = tasti_prova::TieniPremuto(tasti_prova::Ingresso(fuoco()), k, 38, tempo + 1000); }
     void muovi() { automatica() ? passoTimer() : tasto(Qt::Key_Space); }
     Qt::Key tastoScelta() const { return automatica() ? Qt::Key_Space : Qt::Key_Return; }
     void scegli() { tasto(tastoScelta()); }
@@ -154,7 +135,7 @@ protected:
     unsigned long long tempo = 100000;   // the time of the held keys, in ms
 };
 
-TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirstShown)
+TEST_P(AbacoScansione, TastiDellaTastieraHDUPerTipoELaScansioneParteDalPrimoVisibile)
 {
     const struct {
         int tipo;
@@ -170,7 +151,7 @@ TEST_P(AbacoScansione, KeysOfThePlaceValueKeypadByKindAndTheScanStartsOnTheFirst
     }
 }
 
-TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
+TEST_P(AbacoScansione, UnAddizioneGiustaConUnaCatenaDiCambiFinoAllaRigaDelLog)
 {
     // Thousands only (kind 23): the first addend R(8999) + 1 = 1234, the
     // second 1000 x R(10) = 2000.
@@ -228,7 +209,7 @@ TEST_P(AbacoScansione, ARightAdditionWithAChainOfExchangesToItsLogLine)
 // A wrong answer stays in sight; confirming it again checks it and counts it
 // again, once per press of the switch however long it is held; the next
 // digit starts a new answer.
-TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndCountsAgainOncePerConfirm)
+TEST_P(AbacoScansione, UnaRispostaSbagliataRestaInVistaEContaDiNuovoUnaVoltaPerConferma)
 {
     apri(6);
     ASSERT_TRUE(scegliTasto(TastieraHDUScansione::TastoConferma));
@@ -264,7 +245,7 @@ TEST_P(AbacoScansione, AWrongAnswerStaysInSightAndCountsAgainOncePerConfirm)
     EXPECT_EQ(f->TestoLog().count(QStringLiteral("\r\n")), 3 + 1);
 }
 
-TEST_P(AbacoScansione, TheLogPanelStopsTheRunningKeypadAndChiudiRestartsIt)
+TEST_P(AbacoScansione, IlPannelloDelRegistroFermaLaTastieraEChiudiLaRiavvia)
 {
     apri(15);
     // Building.
@@ -310,7 +291,7 @@ TEST_P(AbacoScansione, TheLogPanelStopsTheRunningKeypadAndChiudiRestartsIt)
 
 // From any state that switches, fades, the log panel and resizing reach, the
 // switches alone lead to a new addition.
-TEST_P(AbacoScansione, NoStateLeavesASwitchUserStuck)
+TEST_P(AbacoScansione, NessunoStatoBloccaChiUsaGliInterruttori)
 {
     std::mt19937 caso(1234u + unsigned(GetParam()));
     for (int giro = 0; giro < 24; ++giro) {

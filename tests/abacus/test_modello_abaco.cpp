@@ -7,7 +7,7 @@
 #include "frame/generatori.h"
 #include "frame/stato.h"
 #include "tests/abacus/palco_prova.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,7 +118,7 @@ protected:
 
 // ------------------------------------------------------------ kinds
 
-TEST_F(Abaco, TheKindsTableFollowsTheRangesAndTheGenerators)
+TEST_F(Abaco, LaTabellaDeiTipiSegueIntervalliEGeneratori)
 {
     for (int k = 1; k <= NumeroTipiAbaco; ++k) {
         SCOPED_TRACE(k);
@@ -145,7 +145,7 @@ TEST_F(Abaco, TheKindsTableFollowsTheRangesAndTheGenerators)
     }
 }
 
-TEST_F(Abaco, ClipNamesReadBackAndNothingElseIsAClip)
+TEST_F(Abaco, INomiDelleClipSiRileggonoENullAltroEUnaClip)
 {
     for (int r = PrimaRiga; r <= UltimaRiga; ++r)
         for (int i = 0; i < PosizioniPerRiga; ++i)
@@ -169,7 +169,7 @@ TEST_F(Abaco, ClipNamesReadBackAndNothingElseIsAClip)
 
 // ------------------------------------------------------------ reset
 
-TEST_F(Abaco, TheResetLaysOutTheTraysOfEveryKind)
+TEST_F(Abaco, LAzzeramentoDisponeIVassoiDiOgniTipo)
 {
     for (const auto &[nome, regole] : tutteLeRegole)
         for (int k = 0; k <= NumeroTipiAbaco + 1; ++k) {
@@ -188,7 +188,7 @@ TEST_F(Abaco, TheResetLaysOutTheTraysOfEveryKind)
         }
 }
 
-TEST_F(Abaco, TheResetMakesEveryTrayBeadOpaqueBeforeShowingIt)
+TEST_F(Abaco, LAzzeramentoRendeOpacaOgniPallinaDelVassoioPrimaDiMostrarla)
 {
     prepara(RegoleAbaco::Mouse(), 18);
     for (int i = 0; i < 10; ++i)
@@ -213,7 +213,7 @@ TEST_F(Abaco, TheResetMakesEveryTrayBeadOpaqueBeforeShowingIt)
 
 // A pupil builds both addends bead by bead, exchanging whenever a rod is
 // full, then tidies the full rods: the abacus shows the total, digit by digit.
-TEST_F(Abaco, APupilBuildsEveryAdditionOfEveryKindUnderEveryRules)
+TEST_F(Abaco, UnAlunnoCostruisceOgniAddizioneDiOgniTipoConOgniRegola)
 {
     for (const auto &[nome, regole] : tutteLeRegole)
         for (int k = 1; k <= NumeroTipiAbaco; ++k) {
@@ -247,7 +247,7 @@ TEST_F(Abaco, APupilBuildsEveryAdditionOfEveryKindUnderEveryRules)
 // Random clicks, keys, exchanges, cut-short exchanges and resets, with
 // misdirected clip names among them: no count leaves its bounds, no bead is
 // made or lost, no clip name leaves the movie.
-TEST_F(Abaco, RandomPlayKeepsEveryInvariant)
+TEST_F(Abaco, IlGiocoACasoRispettaOgniInvariante)
 {
     for (const auto &[nome, regole] : tutteLeRegole) {
         SCOPED_TRACE(nome);
@@ -324,7 +324,7 @@ TEST_F(Abaco, RandomPlayKeepsEveryInvariant)
 
 // ------------------------------------------------------------ exchanges
 
-TEST_F(Abaco, AUnitsExchangeEmptiesTheRodRefillsItsTrayAndAddsATen)
+TEST_F(Abaco, UnCambioDelleUnitaSvuotaLAstaRiempieIlSuoVassoioEAggiungeUnaDecina)
 {
     for (const auto &[nome, regole] : tutteLeRegole) {
         SCOPED_TRACE(nome);
@@ -349,7 +349,7 @@ TEST_F(Abaco, AUnitsExchangeEmptiesTheRodRefillsItsTrayAndAddsATen)
     }
 }
 
-TEST_F(Abaco, TheFadesTakeTwoHundredStepsAndSetTheirClipsInOrder)
+TEST_F(Abaco, LeDissolvenzeDuranoDuecentoPassiEImpostanoLeClipInOrdine)
 {
     prepara(RegoleAbaco::Mouse(), 10);
     for (int i = 0; i < 10; ++i)
@@ -399,7 +399,7 @@ TEST_F(Abaco, TheFadesTakeTwoHundredStepsAndSetTheirClipsInOrder)
     ControllaInvarianti(*modello, palco);
 }
 
-TEST_F(Abaco, AnExchangeIsRefusedWhileTheNextRodHoldsTen)
+TEST_F(Abaco, UnCambioERifiutatoSeLAstaSeguenteNeHaDieci)
 {
     for (const auto &[nome, regole] : tutteLeRegole) {
         SCOPED_TRACE(nome);
@@ -432,7 +432,7 @@ TEST_F(Abaco, AnExchangeIsRefusedWhileTheNextRodHoldsTen)
 
 // ------------------------------------------------------------ the mouse rules
 
-TEST_F(Abaco, MouseAClickedBeadLeavesAGapAndARemovalFillsTheHighestFreeSlot)
+TEST_F(Abaco, MouseUnaPallinaCliccataLasciaUnVuotoEUnaToltaRiempieLaPosizioneLiberaPiuAlta)
 {
     prepara(RegoleAbaco::Mouse(), 2);
     EXPECT_TRUE(modello->inserisci(RigaUnita, QStringLiteral("ua9")).eseguito);
@@ -446,7 +446,7 @@ TEST_F(Abaco, MouseAClickedBeadLeavesAGapAndARemovalFillsTheHighestFreeSlot)
     ControllaInvarianti(*modello, palco);
 }
 
-TEST_F(Abaco, MouseOnlyAShownBeadOfTheRowMoves)
+TEST_F(Abaco, MouseSiMuoveSoloUnaPallinaVisibileDellaRiga)
 {
     prepara(RegoleAbaco::Mouse(), 3);   // within 99: no hundreds or thousands tray
     const auto prima = palco.visibile;
@@ -469,7 +469,7 @@ TEST_F(Abaco, MouseOnlyAShownBeadOfTheRowMoves)
     ControllaInvarianti(*modello, palco);
 }
 
-TEST_F(Abaco, MouseTheThousandsTrayOffersNineAndTheReserveOnlyComesByAnExchange)
+TEST_F(Abaco, MouseIlVassoioDelleMigliaiaNeOffreNoveELaRiservaArrivaSoloColCambio)
 {
     prepara(RegoleAbaco::Mouse(), 20);
     EXPECT_EQ(palco.vassoioMostrate(RigaMigliaia), 9);
@@ -499,7 +499,7 @@ TEST_F(Abaco, MouseTheThousandsTrayOffersNineAndTheReserveOnlyComesByAnExchange)
 
 // ------------------------------------------------------------ by the count
 
-TEST_F(Abaco, ByTheCountInsertionsStopAtTenAndTheThousandsAtNine)
+TEST_F(Abaco, AlConteggioGliInserimentiSiFermanoADieciELeMigliaiaANove)
 {
     for (const auto &regole : {RegoleAbaco::Zefirpad(), RegoleAbaco::Scansione()}) {
         prepara(regole, 23);
@@ -519,7 +519,7 @@ TEST_F(Abaco, ByTheCountInsertionsStopAtTenAndTheThousandsAtNine)
 
 // ------------------------------------------------------------ chains
 
-TEST_F(Abaco, ScanningTheTenthUnitWithNineTensRunsTwoExchangesInARow)
+TEST_F(Abaco, ScansioneLaDecimaUnitaConNoveDecineFaDueCambiDiSeguito)
 {
     prepara(RegoleAbaco::Scansione(), 10);
     for (int i = 0; i < 9; ++i)
@@ -541,7 +541,7 @@ TEST_F(Abaco, ScanningTheTenthUnitWithNineTensRunsTwoExchangesInARow)
     ControllaInvarianti(*modello, palco);
 }
 
-TEST_F(Abaco, ScanningAChainStopsWhereTheNextRodIsFull)
+TEST_F(Abaco, ScansioneLaCatenaSiFermaDoveLAstaSeguenteEPiena)
 {
     prepara(RegoleAbaco::Scansione(), 18);
     for (int i = 0; i < 9; ++i)
@@ -575,7 +575,7 @@ TEST_F(Abaco, ScanningAChainStopsWhereTheNextRodIsFull)
     ControllaInvarianti(*modello, palco);
 }
 
-TEST_F(Abaco, FinishingAtOnceRunsTheWholeChainAndItsSignals)
+TEST_F(Abaco, FinireSubitoCompieTuttaLaCatenaEISuoiSegnali)
 {
     prepara(RegoleAbaco::Scansione(), 18);
     for (int i = 0; i < 9; ++i) {
@@ -599,7 +599,7 @@ TEST_F(Abaco, FinishingAtOnceRunsTheWholeChainAndItsSignals)
     EXPECT_EQ(terminata.size(), 1);
 }
 
-TEST_F(Abaco, AResetDuringAnExchangeLeavesACleanAbacus)
+TEST_F(Abaco, UnAzzeramentoDuranteUnCambioLasciaUnAbacoPulito)
 {
     prepara(RegoleAbaco::Mouse(), 18);
     for (int i = 0; i < 10; ++i)
@@ -622,7 +622,7 @@ TEST_F(Abaco, AResetDuringAnExchangeLeavesACleanAbacus)
 // The timer runs the steps on its own, against the clock: steps keep coming
 // without anyone stepping them, and never more of them than are due (a busy
 // machine may run fewer, never more).
-TEST_F(Abaco, TheTimerRunsTheStepsThatAreDue)
+TEST_F(Abaco, IlTimerFaIPassiDovuti)
 {
     prepara(RegoleAbaco::Mouse(), 2);
     animazione->impostaTimerAttivo(true);
@@ -644,7 +644,7 @@ TEST_F(Abaco, TheTimerRunsTheStepsThatAreDue)
 // The one answer check of the three windows: the typed number (mouse and
 // scanning) or the abacus's value (Zefirpad) against the total; a solved
 // addition takes no further answer.
-TEST_F(Abaco, TheAnswerCheckOfTheAddition)
+TEST_F(Abaco, IlControlloDellaRispostaDellAddizione)
 {
     CaricaTestiCondivisi();
     prepara(RegoleAbaco::Zefirpad(), 17);

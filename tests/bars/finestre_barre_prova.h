@@ -9,7 +9,8 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,34 +18,13 @@
 #include <QStringList>
 #include <QTest>
 
-#include <deque>
-#include <memory>
-
 class FinestreBarreProva : public FinestreDiProva {
 protected:
     // Opens a window by name as a menu does: the largest sum written first.
     template <class T = FinestraBarre> T *apri(const QString &nome, int massimo)
     {
         NumeroMassimo = massimo;
-        Form *f = CreaFinestra(nome);
-        if (!f)
-            return nullptr;
-        GestoreFinestre::istanza().mostra(f);
-        QApplication::setActiveWindow(f);
-        return qobject_cast<T *>(f);
-    }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
+        return qobject_cast<T *>(ApriComeIlMenu(nome));
     }
 
     // Side of one square on screen, in pixels.

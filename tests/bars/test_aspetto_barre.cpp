@@ -3,7 +3,7 @@
 // and checked for what a person would look for: captions fit their controls,
 // controls do not overlap, the help squares sit under their bars in the bars'
 // colours. (tools/schermate saves the same views as pictures.)
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/lingua.h"
@@ -136,7 +136,7 @@ TEST_F(AspettoBarre, TreFinestreDueSchermiDueLingue)
         for (const Finestra &fin : finestre) {
             for (QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
                 SCOPED_TRACE(testing::Message() << lingua << " " << fin.nome << " " << schermo.width());
-                copione(fin.addizione);
+                CopioneCasuale(fin.addizione);
                 FinestraBarre *f = apri(fin.nome, fin.massimo);
                 ASSERT_NE(f, nullptr);
                 f->resize(schermo);

@@ -2,13 +2,13 @@
 // and clicks as a pupil drives them; the board's layout, the help squares,
 // the kinds, the log, the focus in the box at every new addition and nothing
 // typed reaching behind the log panel; the bar menu opening FormBarre20.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/finestra_barre_digitata.h"
 #include "exercises/bars/formbarre10.h"
 #include "finestre_barre_prova.h"
 #include "frame/finestra_esercizio.h"
 #include "frame/lingua.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@ struct Digitata {
     int massimo;
 };
 
-class FinestraDigitataTest : public FinestreBarreProva, public testing::WithParamInterface<Digitata> {
+class FinestraDigitata : public FinestreBarreProva, public testing::WithParamInterface<Digitata> {
 protected:
     FinestraBarreDigitata *apriParam() { return apri<FinestraBarreDigitata>(GetParam().nome, GetParam().massimo); }
 
@@ -46,7 +46,7 @@ protected:
 // Loading and activation: counters at 0, the smiling face, kind 1 with its
 // tick, the log heading, the help squares made for the largest sum, the first
 // addition on the board with the box over its open slot.
-TEST_P(FinestraDigitataTest, AperturaPrimaAddizione)
+TEST_P(FinestraDigitata, AperturaPrimaAddizione)
 {
     NumeroEsatti = 4;   // the menu sets them to 0; the window shows what it finds
     FinestraBarreDigitata *f = apriParam();
@@ -84,7 +84,7 @@ TEST_P(FinestraDigitataTest, AperturaPrimaAddizione)
 }
 
 // A right answer typed and confirmed with Enter.
-TEST_P(FinestraDigitataTest, RispostaGiusta)
+TEST_P(FinestraDigitata, RispostaGiusta)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -139,7 +139,7 @@ TEST_P(FinestraDigitataTest, RispostaGiusta)
 
 // Enter on "avanti" starts the next addition; its release reaches the
 // emptied box and counts nothing.
-TEST_P(FinestraDigitataTest, InvioSuAvanti)
+TEST_P(FinestraDigitata, InvioSuAvanti)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -154,15 +154,14 @@ TEST_P(FinestraDigitataTest, InvioSuAvanti)
     // A held Enter (auto-repeated presses) does not skip the solved addition.
     rispondi(f, f->RispostaEsatta());
     const int totale = Totale;
-    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(f->PulsanteAvanti(), &ripetuto);
+    tasti_prova::Abbassa(f->PulsanteAvanti(), Qt::Key_Return, true);
     EXPECT_TRUE(f->modello().risolta());
     EXPECT_EQ(Totale, totale);
 }
 
 // A wrong answer: the same addition stays, every Enter counts again, the box
 // keeps its text and the focus.
-TEST_P(FinestraDigitataTest, RispostaSbagliata)
+TEST_P(FinestraDigitata, RispostaSbagliata)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -198,9 +197,9 @@ TEST_P(FinestraDigitataTest, RispostaSbagliata)
 
 // What the box takes: digits and Backspace only, two at most; Enter on a
 // blank box counts nothing; a leading zero is allowed.
-TEST_P(FinestraDigitataTest, FiltroDellaCasella)
+TEST_P(FinestraDigitata, FiltroDellaCasella)
 {
-    copione({0.3, 0.5});   // 0.3 * 20 + 1 = 7 (bars of 20) or 0.3 * 10 + 1 = 4 (bars of 10)
+    CopioneCasuale({0.3, 0.5});   // 0.3 * 20 + 1 = 7 (bars of 20) or 0.3 * 10 + 1 = 4 (bars of 10)
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
     const int giusta = f->RispostaEsatta();
@@ -232,7 +231,7 @@ TEST_P(FinestraDigitataTest, FiltroDellaCasella)
 
 // F1, F2, F3 in the middle of an addition: a new addition of the chosen kind
 // at once, the box emptied and open again; nothing is counted or logged.
-TEST_P(FinestraDigitataTest, CambioDiTipoNonConta)
+TEST_P(FinestraDigitata, CambioDiTipoNonConta)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -283,7 +282,7 @@ TEST_P(FinestraDigitataTest, CambioDiTipoNonConta)
 // The help squares line up with the bars square by square, the covered
 // caption stays "?", the ten mark shows in the bars of 20; asking twice shows
 // the same; the next addition hides them all again.
-TEST_P(FinestraDigitataTest, QuadrettiDiAiuto)
+TEST_P(FinestraDigitata, QuadrettiDiAiuto)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -337,7 +336,7 @@ TEST_P(FinestraDigitataTest, QuadrettiDiAiuto)
 
 // Another activation of the same window: a new log and a new addition, the
 // counts kept, the help squares not made again.
-TEST_P(FinestraDigitataTest, NuovaAttivazione)
+TEST_P(FinestraDigitata, NuovaAttivazione)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -353,7 +352,7 @@ TEST_P(FinestraDigitataTest, NuovaAttivazione)
 
 // Resized (a late maximize, another screen): the board is laid out again on
 // whole squares, the visible help squares with it.
-TEST_P(FinestraDigitataTest, RidimensionataRestaInQuadretti)
+TEST_P(FinestraDigitata, RidimensionataRestaInQuadretti)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -377,7 +376,7 @@ TEST_P(FinestraDigitataTest, RidimensionataRestaInQuadretti)
 }
 
 // Every new addition gives the box the focus: typing answers at once.
-TEST_P(FinestraDigitataTest, OgniNuovaAddizioneDaIlFuocoAllaCasella)
+TEST_P(FinestraDigitata, OgniNuovaAddizioneDaIlFuocoAllaCasella)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -398,7 +397,7 @@ TEST_P(FinestraDigitataTest, OgniNuovaAddizioneDaIlFuocoAllaCasella)
 // The log panel open: typed digits, Enter, Tab and Space reach nothing of the
 // exercise, whatever the code does behind; closed, the box has the focus and
 // takes the answer.
-TEST_P(FinestraDigitataTest, ColPannelloApertoLaRispostaNonArrivaDietro)
+TEST_P(FinestraDigitata, ColPannelloApertoLaRispostaNonArrivaDietro)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -434,7 +433,7 @@ TEST_P(FinestraDigitataTest, ColPannelloApertoLaRispostaNonArrivaDietro)
     EXPECT_EQ(NumeroEsatti, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Barre, FinestraDigitataTest,
+INSTANTIATE_TEST_SUITE_P(Barre, FinestraDigitata,
                          testing::Values(Digitata{"FormBarre20", 20}, Digitata{"FormBarre10Tastiera", 10}),
                          [](const testing::TestParamInfo<Digitata> &i) { return std::string(i.param.nome); });
 
@@ -529,7 +528,7 @@ namespace {
 
 // The help asked for with the mouse in the middle of typing: the digits typed
 // next still go into the box.
-TEST_P(FinestraDigitataTest, AiutoNonRubaLaCasella)
+TEST_P(FinestraDigitata, AiutoNonRubaLaCasella)
 {
     FinestraBarreDigitata *f = apriParam();
     ASSERT_NE(f, nullptr);
@@ -548,7 +547,7 @@ namespace {
 // not marked as repeats) act once: a held Enter after a wrong answer counts
 // one wrong answer, after the right one one right answer; a held Enter or
 // Space on "avanti" starts the next addition and counts nothing.
-TEST_P(FinestraDigitataTest, UnTastoTenutoContaUnaVolta)
+TEST_P(FinestraDigitata, UnTastoTenutoContaUnaVolta)
 {
     using namespace tasti_prova;
     FinestraBarreDigitata *f = apriParam();

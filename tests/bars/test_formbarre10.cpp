@@ -2,11 +2,11 @@
 // put out one by one, a right one greying the rest; the switch to the typed
 // window carrying the counts over; no control with the focus at a new
 // addition, and nothing answering behind the log panel.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/bars/formbarre10.h"
 #include "exercises/bars/formbarre10tastiera.h"
 #include "finestre_barre_prova.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using FormBarre10Test = FinestreBarreProva;
+using FormBarre10Prova = FinestreBarreProva;
 
 void clicca(FormBarre10 *f, int i) { QTest::mouseClick(f->PulsanteNumero(i), Qt::LeftButton); }
 
@@ -60,7 +60,7 @@ QColor ColoreDellaCoperta(Barra coperta)
 
 const QColor Spento(224, 224, 224);
 
-TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
+TEST_F(FormBarre10Prova, PulsantiNelColoreDelloSlotAperto)
 {
     struct Caso {
         int tipo;
@@ -74,10 +74,10 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
         {2, {0.7, 0.55, 0.0}, QColor(0, 255, 255), 0},    // the first addend, 0
     };
     for (const Caso &c : casi) {
-        copione({0.55, 0.5});
+        CopioneCasuale({0.55, 0.5});
         FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
         ASSERT_NE(f, nullptr);
-        copione(c.frazioni);
+        CopioneCasuale(c.frazioni);
         QTest::keyClick(f, c.tipo == 1 ? Qt::Key_F1 : Qt::Key_F2);
         EXPECT_EQ(TipoEsercizio, c.tipo);
         EXPECT_EQ(f->RispostaEsatta(), c.giusta);
@@ -97,7 +97,7 @@ TEST_F(FormBarre10Test, PulsantiNelColoreDelloSlotAperto)
 
 // Wrong buttons one after another: each counts once and goes out; at the
 // end only the right one is left; it solves the addition.
-TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
+TEST_F(FormBarre10Prova, SbagliateUnaDopoLAltraPoiGiusta)
 {
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
@@ -161,7 +161,7 @@ TEST_F(FormBarre10Test, SbagliateUnaDopoLAltraPoiGiusta)
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
 }
 
-TEST_F(FormBarre10Test, AiutoSenzaSegnoDecinaECambioTipo)
+TEST_F(FormBarre10Prova, AiutoSenzaSegnoDecinaECambioTipo)
 {
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
@@ -185,7 +185,7 @@ TEST_F(FormBarre10Test, AiutoSenzaSegnoDecinaECambioTipo)
 
 // "Utilizza la tastiera" in the middle of an addition: the typed window opens
 // with kind 1 and a new log; the counts come along; this window goes.
-TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
+TEST_F(FormBarre10Prova, PassaggioAllaTastieraPortaIConteggi)
 {
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
@@ -226,7 +226,7 @@ TEST_F(FormBarre10Test, PassaggioAllaTastieraPortaIConteggi)
 
 // No control is given the focus at a new addition: Space and Enter answer
 // nothing, however the addition began; Tab still reaches the buttons.
-TEST_F(FormBarre10Test, NessunControlloHaIlFuocoAUnaNuovaAddizione)
+TEST_F(FormBarre10Prova, NessunControlloHaIlFuocoAUnaNuovaAddizione)
 {
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);
@@ -273,7 +273,7 @@ TEST_F(FormBarre10Test, NessunControlloHaIlFuocoAUnaNuovaAddizione)
 
 // The log panel open: Space, Enter, Tab and the access keys of "aiuto" and
 // "avanti" act on nothing behind.
-TEST_F(FormBarre10Test, ColPannelloApertoNessunPulsanteDietroRisponde)
+TEST_F(FormBarre10Prova, ColPannelloApertoNessunPulsanteDietroRisponde)
 {
     FormBarre10 *f = apri<FormBarre10>("FormBarre10", 10);
     ASSERT_NE(f, nullptr);

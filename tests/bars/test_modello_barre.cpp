@@ -4,16 +4,16 @@
 #include "exercises/bars/modello_barre.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 
 namespace {
 
-class ModelloBarreTest : public StatoPulito {
+class ModelloBarreProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -28,25 +28,12 @@ protected:
         IstruzioneBarraGialla = QStringLiteral("gialla");
         IstruzioneBarraVerde = QStringLiteral("verde");
     }
-
-    // The random source gives these fractions, in this order (then 0.5).
-    void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
-    }
 };
 
 // After every new addition, of every kind, in both sizes: the numbers stay
 // in range, the shared state holds them, the covered bar fits its kind, the
 // right answer is its number and only its caption is "?".
-TEST_F(ModelloBarreTest, InvariantiDopoOgniAddizione)
+TEST_F(ModelloBarreProva, InvariantiDopoOgniAddizione)
 {
     for (int massimo : {10, 20}) {
         for (int tipo : {1, 2, 3}) {
@@ -89,7 +76,7 @@ TEST_F(ModelloBarreTest, InvariantiDopoOgniAddizione)
 
 // Kind 3: the sum covered in about half of the additions, each addend in
 // about a quarter; kind 2 splits its additions between the two addends.
-TEST_F(ModelloBarreTest, Tipo3MescolaSommaEAddendi)
+TEST_F(ModelloBarreProva, Tipo3MescolaSommaEAddendi)
 {
     constexpr int n = 8000;
     for (int tipo : {2, 3}) {
@@ -115,7 +102,7 @@ TEST_F(ModelloBarreTest, Tipo3MescolaSommaEAddendi)
 
 // The order of the draws: the sum, then the first addend; kind 2 tosses its
 // coin before the numbers, kind 3 tosses once more before that.
-TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
+TEST_F(ModelloBarreProva, OrdineDelleEstrazioni)
 {
     struct Caso {
         int tipo;
@@ -133,7 +120,7 @@ TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
         {3, {0.6, 0.7, 0.55, 0.0}, 12, 0, Barra::Addendo1},
     };
     for (const Caso &c : casi) {
-        copione(c.frazioni);
+        CopioneCasuale(c.frazioni);
         ModelloBarre m(20);
         m.NuovaAddizione(c.tipo);
         SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " totale " << c.totale);
@@ -144,10 +131,10 @@ TEST_F(ModelloBarreTest, OrdineDelleEstrazioni)
     }
 }
 
-TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
+TEST_F(ModelloBarreProva, BarraCopertaRispostaSlotEIstruzione)
 {
     ModelloBarre m(10);
-    copione({0.3, 0.5, 0.5});   // coin 1 (second addend), 0.5 * 10 + 1 = 6, 0.5 * 6 = 3
+    CopioneCasuale({0.3, 0.5, 0.5});   // coin 1 (second addend), 0.5 * 10 + 1 = 6, 0.5 * 6 = 3
     m.NuovaAddizione(2);
     EXPECT_EQ(m.coperta(), Barra::Addendo2);
     EXPECT_EQ(m.RispostaEsatta(), 3);
@@ -162,14 +149,14 @@ TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
     EXPECT_EQ(m.didascalia(Barra::Addendo2), "?");
     EXPECT_EQ(m.didascalia(Barra::Somma), " 6");
 
-    copione({0.9, 0.5, 0.0});   // coin 2: the first addend, which is 0
+    CopioneCasuale({0.9, 0.5, 0.0});   // coin 2: the first addend, which is 0
     m.NuovaAddizione(2);
     EXPECT_EQ(m.coperta(), Barra::Addendo1);
     EXPECT_EQ(m.RispostaEsatta(), 0);
     EXPECT_EQ(m.slotAperto(), 0);
     EXPECT_EQ(m.testoIstruzione(), "gialla");
 
-    copione({0.9, 0.5});
+    CopioneCasuale({0.9, 0.5});
     m.NuovaAddizione(1);
     EXPECT_EQ(m.coperta(), Barra::Somma);
     EXPECT_EQ(m.slotAperto(), 4);
@@ -184,9 +171,9 @@ TEST_F(ModelloBarreTest, BarraCopertaRispostaSlotEIstruzione)
 
 // A wrong answer changes nothing; a right one solves the addition, shows
 // every number, and no further answer is taken.
-TEST_F(ModelloBarreTest, RisposteGiusteESbagliate)
+TEST_F(ModelloBarreProva, RisposteGiusteESbagliate)
 {
-    copione({0.3, 0.5});   // 7 = 3 + 4, sum covered
+    CopioneCasuale({0.3, 0.5});   // 7 = 3 + 4, sum covered
     ModelloBarre m(20);
     EXPECT_FALSE(m.Rispondi(0));   // no addition yet
     m.GeneraCaso1();
@@ -210,7 +197,7 @@ TEST_F(ModelloBarreTest, RisposteGiusteESbagliate)
 // The board in whole squares: a bar of n squares is n sides wide; n2 starts
 // where n1 ends; the sum bar starts under the first addend, one row lower;
 // the help squares line up square by square under their bars.
-TEST_F(ModelloBarreTest, GeometriaInQuadretti)
+TEST_F(ModelloBarreProva, GeometriaInQuadretti)
 {
     struct Caso {
         int lato, alto, sinistro;
@@ -251,9 +238,9 @@ TEST_F(ModelloBarreTest, GeometriaInQuadretti)
     }
 }
 
-TEST_F(ModelloBarreTest, PrimoAddendoZero)
+TEST_F(ModelloBarreProva, PrimoAddendoZero)
 {
-    copione({0.5, 0.0});   // 11 = 0 + 11
+    CopioneCasuale({0.5, 0.0});   // 11 = 0 + 11
     ModelloBarre m(20);
     m.ImpostaGeometria(465, 240, 240);
     m.GeneraCaso1();
@@ -266,7 +253,7 @@ TEST_F(ModelloBarreTest, PrimoAddendoZero)
 
 // The side is reduced only when the longest bar or the four rows would leave
 // the board (a board much taller than designed, on a narrow screen).
-TEST_F(ModelloBarreTest, LatoCheEntraNellaTavola)
+TEST_F(ModelloBarreProva, LatoCheEntraNellaTavola)
 {
     // The designed boards keep their side.
     EXPECT_EQ(ModelloBarre::LatoCheEntra(465, 240, 240, 10455, 3495, 20), 465);
@@ -283,20 +270,20 @@ TEST_F(ModelloBarreTest, LatoCheEntraNellaTavola)
     EXPECT_GE(ModelloBarre::LatoCheEntra(900, 240, 240, 10, 10, 20), 1);
 }
 
-TEST_F(ModelloBarreTest, IntestazioneERigheDelLog)
+TEST_F(ModelloBarreProva, IntestazioneERigheDelLog)
 {
     ModelloBarre venti(20), dieci(10);
     EXPECT_EQ(venti.intestazioneLog(), "\r\n     Esercizi con le barre - somme fino a 20\r\n\r\n");
     EXPECT_EQ(dieci.intestazioneLog(), "\r\n     Esercizi con le barre - somme fino a 10\r\n\r\n");
 
     // 7 + 5 = 12: five blanks before the 7, two after each sign.
-    copione({0.55, 0.6});   // 0.55 * 20 + 1 = 12, 0.6 * 12 = 7
+    CopioneCasuale({0.55, 0.6});   // 0.55 * 20 + 1 = 12, 0.6 * 12 = 7
     venti.GeneraCaso1();
     ASSERT_TRUE(venti.Rispondi(12));
     EXPECT_EQ(venti.rigaLog(), "     7 +  5 =  12");
 
     // 0 + 3 = 3, first addend covered.
-    copione({0.9, 0.25, 0.0});
+    CopioneCasuale({0.9, 0.25, 0.0});
     dieci.GeneraCaso2();
     ASSERT_EQ(dieci.coperta(), Barra::Addendo1);
     ASSERT_TRUE(dieci.Rispondi(0));

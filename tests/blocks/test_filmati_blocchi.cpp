@@ -7,7 +7,7 @@
 #include "platform/filmato.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,7 +74,7 @@ bool Sovrapposti(const QRectF &a, const QRectF &b)
 }
 } // namespace
 
-TEST(FilmatiBlocchi, EveryMovieOffersItsClipsAllHiddenAtFirst)
+TEST(FilmatiBlocchi, OgniFilmatoOffreLeSueClipTutteNascosteAllInizio)
 {
     struct Caso {
         const char *file;
@@ -114,7 +114,7 @@ TEST(FilmatiBlocchi, EveryMovieOffersItsClipsAllHiddenAtFirst)
     }
 }
 
-TEST(FilmatiBlocchi, AddendMoviesStandStill)
+TEST(FilmatiBlocchi, IFilmatiDegliAddendiStannoFermi)
 {
     for (const char *file : {"dau.swf", "hdau.swf"}) {
         Lettore l = Carica(QString::fromLatin1(file));
@@ -131,7 +131,7 @@ TEST(FilmatiBlocchi, AddendMoviesStandStill)
     }
 }
 
-TEST(FilmatiBlocchi, UnionExchangeRaisesItsCommandAtTheEndAndKeepsClipVisibility)
+TEST(FilmatiBlocchi, IlCambioDellUnioneDaIlSuoComandoAllaFineETieneLaVisibilitaDelleClip)
 {
     struct Caso {
         const char *file;
@@ -194,7 +194,7 @@ TEST(FilmatiBlocchi, UnionExchangeRaisesItsCommandAtTheEndAndKeepsClipVisibility
     EXPECT_LT(FilmatiBlocchi::FineCambioUnita, FilmatiBlocchi::InizioCambioLunghi);
 }
 
-TEST(FilmatiBlocchi, FromAStillFramePlayDoesNothing)
+TEST(FilmatiBlocchi, DaUnFotogrammaFermoPlayNonFaNulla)
 {
     Lettore l = Carica(QStringLiteral("unione.swf"));
     QSignalSpy comandi(l.sw.get(), &ShockwaveFlash::FSCommand);
@@ -208,7 +208,7 @@ TEST(FilmatiBlocchi, FromAStillFramePlayDoesNothing)
     EXPECT_EQ(comandi.count(), 0);
 }
 
-TEST(FilmatiBlocchi, TheNewBlockLandsRightAfterTheLastShownAndNothingOverlapsOnTheWay)
+TEST(FilmatiBlocchi, IlNuovoBloccoArrivaSubitoDopoLUltimoVisibileSenzaSovrapporsiANulla)
 {
     // Unions up to 999: units 10..18 with longs so that the new long lands in
     // either row, and longs exchanged into a flat of the bottom row.
@@ -258,7 +258,7 @@ TEST(FilmatiBlocchi, TheNewBlockLandsRightAfterTheLastShownAndNothingOverlapsOnT
     }
 }
 
-TEST(FilmatiBlocchi, HiddenClipsAreNotAnimated)
+TEST(FilmatiBlocchi, LeClipNascosteNonSiAnimano)
 {
     Lettore l = Carica(QStringLiteral("unione.swf"));
     // The window completed the exchange itself: the ten units are hidden.
@@ -272,7 +272,7 @@ TEST(FilmatiBlocchi, HiddenClipsAreNotAnimated)
     }
 }
 
-TEST(FilmatiBlocchi, ThePlayerTimerRunsTheAnimationAndAMovieMayBeReplacedFromItsCommand)
+TEST(FilmatiBlocchi, IlTimerDelLettoreAnimaEUnFilmatoPuoEssereSostituitoDalSuoComando)
 {
     ShockwaveFlash sw;
     sw.resize(400, 200);
@@ -295,7 +295,7 @@ TEST(FilmatiBlocchi, ThePlayerTimerRunsTheAnimationAndAMovieMayBeReplacedFromIts
     EXPECT_EQ(sw.filmato()->fotogramma(), 1);
 }
 
-TEST(FilmatiBlocchi, DrawsTheColoursOfTheBlockButtons)
+TEST(FilmatiBlocchi, DisegnaIColoriDeiPulsantiDeiBlocchi)
 {
     Lettore l = Carica(QStringLiteral("hdau.swf"));
     l.sw->TSetProperty(QStringLiteral("h1"), 7, QStringLiteral("1"));
@@ -318,7 +318,7 @@ TEST(FilmatiBlocchi, DrawsTheColoursOfTheBlockButtons)
     EXPECT_EQ(colore(QStringLiteral("u1")).blue(), 255);
 }
 
-TEST(FilmatiBlocchi, RepaintingOnlyWhatMovesLeavesTheSamePictureAsAFullRepaint)
+TEST(FilmatiBlocchi, RidisegnareSoloCioCheSiMuoveDaLaStessaImmagineDiUnRidisegnoCompleto)
 {
     // The player repaints only the blocks on the move during an animation: what
     // is on screen after each frame must equal a full drawing of that frame.
@@ -376,20 +376,12 @@ TEST(FilmatiBlocchi, RepaintingOnlyWhatMovesLeavesTheSamePictureAsAFullRepaint)
 namespace {
 // The block windows maximized on a 1024 x 768 screen, under a window
 // manager's title bar.
-class DimensioneBlocchi : public StatoPulito {
+class DimensioneBlocchi : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
+        ConFinestre::SetUp();
         ImpostaRegistroSuoni([](const QString &) {});
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaRegistroSuoni({});
-        StatoPulito::TearDown();
     }
 
     // Pixels of a stage unit in a player, as the player shows its stage.

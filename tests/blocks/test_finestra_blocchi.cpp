@@ -9,7 +9,7 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QLabel>
 
@@ -62,25 +62,14 @@ private:
     QStringList &m_diario;
 };
 
-class FamigliaBlocchi : public StatoPulito {
+class FamigliaBlocchi : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaRegistroSuoni([this](const QString &n) { diario << n; });
+        ConFinestre::SetUp();
+        TestiESuoniDelProgramma(diario);
         ImpostaAttesaProva([](double) {});
         InizializzaCasuale(3);
-    }
-    void TearDown() override
-    {
-        ImpostaAttesaProva({});
-        ImpostaRegistroSuoni({});
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
     QStringList diario;
 };
@@ -89,7 +78,7 @@ protected:
 
 // The total's check, right and wrong, in the family's order with the input's
 // slots; a blank entry and a second total after a right one change nothing.
-TEST_F(FamigliaBlocchi, TheTotalsCheckInItsOrder)
+TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
 {
     TipoEsercizio = 1;   // no exchange: the total is asked right after the union
     auto *f = new BlocchiDiProva(diario);

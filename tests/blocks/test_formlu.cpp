@@ -12,12 +12,11 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -28,15 +27,14 @@
 #include <functional>
 
 namespace {
-class FinestreBlocchiTest : public StatoPulito {
+class FinestreBlocchi : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
+        ConFinestre::SetUp();
         CaricaTestiCondivisi();
         TitoloStampaLU = QStringLiteral("Lunghi e unità fino a 99");
         TitoloConCambio = QStringLiteral("con cambio");
-        GestoreFinestre::istanza().impostaMassimizza(false);
         ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
         ImpostaAttesaProva([this](double secondi) {
             attese << secondi;
@@ -46,10 +44,10 @@ protected:
     }
     void TearDown() override
     {
+        // What a test does during a wait may reach its own locals: the real
+        // waits are back before the windows are unloaded.
         ImpostaAttesaProva({});
-        ImpostaRegistroSuoni({});
-        ScaricaFinestreDiProva();
-        StatoPulito::TearDown();
+        ConFinestre::TearDown();
     }
 
     template <class F> F *Apri(const QString &nome, int tipo)
@@ -117,7 +115,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FinestreBlocchiTest, FormLUWholeExerciseWithExchangeUpToARightTotalAndItsLogLine)
+TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSuaRigaDelLog)
 {
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
     ASSERT_TRUE(f);
@@ -225,7 +223,7 @@ TEST_F(FinestreBlocchiTest, FormLUWholeExerciseWithExchangeUpToARightTotalAndIts
     EXPECT_TRUE(f->ImgSi()->isVisible());
 }
 
-TEST_F(FinestreBlocchiTest, FormHLUTwoExchangesThenAThreeDigitTotal)
+TEST_F(FinestreBlocchi, FormHLUDueCambiPoiUnTotaleDiTreCifre)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 5);
     ASSERT_TRUE(f);
@@ -266,7 +264,7 @@ TEST_F(FinestreBlocchiTest, FormHLUTwoExchangesThenAThreeDigitTotal)
     EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral(" %1 +  %2 =  %3\r\n").arg(a1).arg(a2).arg(tot)));
 }
 
-TEST_F(FinestreBlocchiTest, EsciDuringTheWaitBeforeTheUnionLeavesCleanly)
+TEST_F(FinestreBlocchi, EsciDuranteLAttesaPrimaDellUnioneEscePulito)
 {
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 3);
     ASSERT_TRUE(f);
@@ -291,7 +289,7 @@ TEST_F(FinestreBlocchiTest, EsciDuringTheWaitBeforeTheUnionLeavesCleanly)
     EXPECT_EQ(GestoreFinestre::istanza().attiva(), menu);
 }
 
-TEST_F(FinestreBlocchiTest, EsciDuringAnExchangeAnimationLeavesCleanly)
+TEST_F(FinestreBlocchi, EsciDuranteLAnimazioneDiUnCambioEscePulito)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 2);
     ASSERT_TRUE(f);
@@ -324,7 +322,7 @@ TEST_F(FinestreBlocchiTest, EsciDuringAnExchangeAnimationLeavesCleanly)
     EXPECT_FALSE(unione);
 }
 
-TEST_F(FinestreBlocchiTest, EsciForRealDuringTheWaitWithTheClockRunning)
+TEST_F(FinestreBlocchi, EsciDavveroDuranteLAttesaConLOrologioCheCorre)
 {
     // The real wait (no hook): "Esci" comes from a timer while the window waits.
     ImpostaAttesaProva({});
@@ -343,7 +341,7 @@ TEST_F(FinestreBlocchiTest, EsciForRealDuringTheWaitWithTheClockRunning)
     EXPECT_EQ(GestoreFinestre::istanza().attiva()->objectName(), QStringLiteral("FormMenuPLU"));
 }
 
-TEST_F(FinestreBlocchiTest, ClosingTheLogPanelDuringAWaitLetsTheExerciseGoOn)
+TEST_F(FinestreBlocchi, ChiudereIlPannelloDelRegistroDuranteUnAttesaLasciaProseguireLEsercizio)
 {
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
     ASSERT_TRUE(f);
@@ -371,7 +369,7 @@ TEST_F(FinestreBlocchiTest, ClosingTheLogPanelDuringAWaitLetsTheExerciseGoOn)
     EXPECT_EQ(Valore(f->ShockwaveFlash3()), f->modello().Totale());
 }
 
-TEST_F(FinestreBlocchiTest, ANewExerciseHidesEveryExchangeButton)
+TEST_F(FinestreBlocchi, UnNuovoEsercizioNascondeOgniPulsanteDiCambio)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 3);
     ASSERT_TRUE(f);
@@ -390,7 +388,7 @@ TEST_F(FinestreBlocchiTest, ANewExerciseHidesEveryExchangeButton)
     EXPECT_EQ(attese.count(4.0), 0);
 }
 
-TEST_F(FinestreBlocchiTest, ALateOrRepeatedMovieCommandChangesNoOtherUnion)
+TEST_F(FinestreBlocchi, UnComandoDelFilmatoInRitardoORipetutoNonCambiaUnAltraUnione)
 {
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
     ASSERT_TRUE(f);
@@ -429,7 +427,7 @@ TEST_F(FinestreBlocchiTest, ALateOrRepeatedMovieCommandChangesNoOtherUnion)
     EXPECT_EQ(Valore(f->ShockwaveFlash3()), f->modello().Totale());
 }
 
-TEST_F(FinestreBlocchiTest, APasteIsFilteredLikeTypingAndAHeldEnterCountsOnce)
+TEST_F(FinestreBlocchi, IncollareEFiltratoComeDigitareEUnInvioTenutoContaUnaVolta)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 1);
     ASSERT_TRUE(f);
@@ -452,21 +450,13 @@ TEST_F(FinestreBlocchiTest, APasteIsFilteredLikeTypingAndAHeldEnterCountsOnce)
 
     // A held Enter: one press, repeats, one release: one answer.
     box->setText(QString::number(f->modello().Totale() + 1));
-    QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &premi);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(box, &r);
-        QKeyEvent p(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(box, &p);
-    }
-    QKeyEvent rilascia(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &rilascia);
+    tasti_prova::Abbassa(box, Qt::Key_Return);
+    tasti_prova::Ripeti(box, Qt::Key_Return, 5);
+    tasti_prova::Alza(box, Qt::Key_Return);
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_EQ(suoni.count(QStringLiteral("no")), 1);
     // A release without its press in the box counts nothing.
-    QKeyEvent sola(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &sola);
+    tasti_prova::Alza(box, Qt::Key_Return);
     EXPECT_EQ(NumeroErrati, 1);
     // Enter on a blank box counts nothing.
     box->clear();
@@ -474,7 +464,7 @@ TEST_F(FinestreBlocchiTest, APasteIsFilteredLikeTypingAndAHeldEnterCountsOnce)
     EXPECT_EQ(NumeroErrati, 1);
 }
 
-TEST_F(FinestreBlocchiTest, TheWindowsAreRegisteredForTheBlockMenu)
+TEST_F(FinestreBlocchi, LeFinestreSonoRegistratePerIlMenuDeiBlocchi)
 {
     EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormLU")));
     EXPECT_TRUE(FinestraRegistrata(QStringLiteral("FormHLU")));
@@ -494,7 +484,7 @@ TEST_F(FinestreBlocchiTest, TheWindowsAreRegisteredForTheBlockMenu)
     EXPECT_EQ(f->Fase(), 1);
 }
 
-TEST_F(FinestreBlocchiTest, ANewExerciseDuringAWaitIsNotTouchedByTheStepThatWasWaiting)
+TEST_F(FinestreBlocchi, UnNuovoEsercizioDuranteUnAttesaNonEToccatoDalPassoCheAspettava)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 5);
     ASSERT_TRUE(f);
@@ -543,7 +533,7 @@ TEST_F(FinestreBlocchiTest, ANewExerciseDuringAWaitIsNotTouchedByTheStepThatWasW
     EXPECT_EQ(NumeroErrati + NumeroEsatti, 0);
 }
 
-TEST_F(FinestreBlocchiTest, TheBlockMenuOpensTheMouseWindowsAndEsciGoesBack)
+TEST_F(FinestreBlocchi, IlMenuDeiBlocchiApreLeFinestreDelMouseEEsciTorna)
 {
     ModalitaInput = InputMouse;
     Form *menu = CreaFinestra(QStringLiteral("FormMenuPLU"));
@@ -574,7 +564,7 @@ namespace {
 // not marked as repeats) act once: a held Space or Enter on a block button
 // adds one block; a held Enter in the total box counts one answer; Enter on
 // the focused "avanti" starts the next exercise once, and counts nothing.
-class BlocchiTastiTenuti : public FinestreBlocchiTest {
+class BlocchiTastiTenuti : public FinestreBlocchi {
 protected:
     template <class F> void UnTastoTenutoAgisceUnaVolta(F *f);
 };
@@ -623,13 +613,13 @@ template <class F> void BlocchiTastiTenuti::UnTastoTenutoAgisceUnaVolta(F *f)
     EXPECT_TRUE(suoni.isEmpty());
 }
 
-TEST_F(BlocchiTastiTenuti, FormLUAHeldKeyActsOnceAndEnterClicksAvanti)
+TEST_F(BlocchiTastiTenuti, FormLUUnTastoTenutoAgisceUnaVoltaEInvioPremeAvanti)
 {
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 1);
     UnTastoTenutoAgisceUnaVolta(f.data());
 }
 
-TEST_F(BlocchiTastiTenuti, FormHLUAHeldKeyActsOnceAndEnterClicksAvanti)
+TEST_F(BlocchiTastiTenuti, FormHLUUnTastoTenutoAgisceUnaVoltaEInvioPremeAvanti)
 {
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 1);
     UnTastoTenutoAgisceUnaVolta(f.data());

@@ -3,7 +3,7 @@
 // movies to show.
 #include "exercises/blocks/modello_blocchi.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using Stadio = ModelloBlocchi::Stadio;
 using EsitoConferma = ModelloBlocchi::EsitoConferma;
 using EsitoTotale = ModelloBlocchi::EsitoTotale;
 
-class ModelloBlocchiTest : public StatoPulito {
+class ModelloBlocchiProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -130,7 +130,7 @@ Percorso EseguiEsercizio(ModelloBlocchi &m, bool conComando)
 }
 } // namespace
 
-TEST_F(ModelloBlocchiTest, EveryKindManyDrawsBlocksShownMatchTheNumbers)
+TEST_F(ModelloBlocchiProva, OgniTipoMoltiSorteggiIBlocchiVisibiliCorrispondonoAiNumeri)
 {
     for (const VarianteBlocchi *v : {&VarianteBlocchi::Entro99(), &VarianteBlocchi::Entro999()}) {
         for (int tipo = 1; tipo <= v->numeroTipi; ++tipo) {
@@ -175,7 +175,7 @@ TEST_F(ModelloBlocchiTest, EveryKindManyDrawsBlocksShownMatchTheNumbers)
     }
 }
 
-TEST_F(ModelloBlocchiTest, WithoutTypedTotalTheExerciseIsSolvedOnceNothingIsLeftToExchange)
+TEST_F(ModelloBlocchiProva, SenzaTotaleScrittoLEsercizioERisoltoQuandoNonRestaNullaDaCambiare)
 {
     for (const VarianteBlocchi *v : {&VarianteBlocchi::Entro99(), &VarianteBlocchi::Entro999()}) {
         ModelloBlocchi m(*v, false);
@@ -190,7 +190,7 @@ TEST_F(ModelloBlocchiTest, WithoutTypedTotalTheExerciseIsSolvedOnceNothingIsLeft
     }
 }
 
-TEST_F(ModelloBlocchiTest, NamedChainsOfExchanges)
+TEST_F(ModelloBlocchiProva, CateneDiCambiConNome)
 {
     struct Caso {
         int a1, a2;
@@ -231,7 +231,7 @@ TEST_F(ModelloBlocchiTest, NamedChainsOfExchanges)
     EXPECT_EQ(m99.stadio(), Stadio::TotaleRichiesto);
 }
 
-TEST_F(ModelloBlocchiTest, ATenthBlockOfAKindChangesNothing)
+TEST_F(ModelloBlocchiProva, UnDecimoBloccoDiUnTipoNonCambiaNulla)
 {
     for (const VarianteBlocchi *v : {&VarianteBlocchi::Entro99(), &VarianteBlocchi::Entro999()}) {
         ModelloBlocchi m(*v);
@@ -261,7 +261,7 @@ TEST_F(ModelloBlocchiTest, ATenthBlockOfAKindChangesNothing)
     }
 }
 
-TEST_F(ModelloBlocchiTest, RightAndWrongPathsOfEachStage)
+TEST_F(ModelloBlocchiProva, StradeGiusteESbagliateDiOgniStadio)
 {
     ModelloBlocchi m(VarianteBlocchi::Entro99());
     m.NuovoEsercizio(23, 45);
@@ -310,7 +310,7 @@ TEST_F(ModelloBlocchiTest, RightAndWrongPathsOfEachStage)
     EXPECT_EQ(m.RigaRisolta(m.ultimoValore()), QStringLiteral(" 0 +  7 =  7"));
 }
 
-TEST_F(ModelloBlocchiTest, CommandsActOnlyOnTheExchangeUnderWay)
+TEST_F(ModelloBlocchiProva, IComandiAgisconoSoloSulCambioInCorso)
 {
     ModelloBlocchi m(VarianteBlocchi::Entro999());
     m.NuovoEsercizio(45, 55);
@@ -375,7 +375,7 @@ TEST_F(ModelloBlocchiTest, CommandsActOnlyOnTheExchangeUnderWay)
     EXPECT_EQ(p99[11], (PassoFilmato{3, QStringLiteral("u10"), false, 0}));
 }
 
-TEST_F(ModelloBlocchiTest, HideAllAndTrashOrders)
+TEST_F(ModelloBlocchiProva, OrdiniDiNascondiTuttoEDelCestino)
 {
     auto nomi = [](const PassiFilmato &p) {
         QStringList r;
@@ -411,7 +411,7 @@ TEST_F(ModelloBlocchiTest, HideAllAndTrashOrders)
         EXPECT_EQ(s.filmato, 1);
 }
 
-TEST_F(ModelloBlocchiTest, TextsAndHeadings)
+TEST_F(ModelloBlocchiProva, TestiEIntestazioni)
 {
     TitoloStampaLU = QStringLiteral("Lunghi e unità fino a 99");
     TitoloConCambio = QStringLiteral("con cambio");
@@ -430,7 +430,7 @@ TEST_F(ModelloBlocchiTest, TextsAndHeadings)
     EXPECT_EQ(h.RigaRisolta(610), QStringLiteral(" 350 +  260 =  610"));
 }
 
-TEST_F(ModelloBlocchiTest, EachNewExerciseCountsAndStartsClean)
+TEST_F(ModelloBlocchiProva, OgniNuovoEsercizioContaERipartePulito)
 {
     ModelloBlocchi m(VarianteBlocchi::Entro999());
     m.NuovoEsercizio(45, 55);

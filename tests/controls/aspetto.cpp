@@ -5,9 +5,8 @@
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/testo_input_numerico.h"
 #include "controls/tasto_scansione.h"
+#include "tests/support/tasti_prova.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -46,14 +45,6 @@ public:
     TestoInputNumerico *casella;
     QLabel *stato;
 };
-
-void clic(QWidget *w, Qt::Key k)
-{
-    QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(w, &p);
-    QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(w, &r);
-}
 
 // The colour of a key's face near its top left corner (inside the bevel,
 // away from caption and picture).
@@ -97,7 +88,7 @@ TEST(Aspetto, TastiereInEntrambiIModiECasella)
     n->DisattivaAvanti();
     n->Attiva();
     for (int i = 0; i < 3; ++i)
-        clic(n->RicevitoreTasti(), Qt::Key_Space);
+        tasti_prova::Batti(n->RicevitoreTasti(), Qt::Key_Space);
     QImage img = n->grab().toImage();
     controllaEvidenziato(img, *n, 3);
     for (int i = 0; i < 14; ++i)
@@ -117,7 +108,7 @@ TEST(Aspetto, TastiereInEntrambiIModiECasella)
     // The place-value keypad without "k", stepped then automatic.
     TastieraHDUScansione *h = demo.hdu;
     h->Attiva();
-    clic(h->RicevitoreTasti(), Qt::Key_Space);
+    tasti_prova::Batti(h->RicevitoreTasti(), Qt::Key_Space);
     img = h->grab().toImage();
     controllaEvidenziato(img, *h, 2);
     for (int i = 1; i < 6; ++i)

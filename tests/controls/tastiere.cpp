@@ -4,10 +4,9 @@
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/tasto_scansione.h"
 
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace tasti_prova;
+
 namespace {
 
 const QColor Rosso(255, 0, 0);
@@ -38,26 +39,6 @@ std::vector<int> evidenziati(const TastieraScansione &t)
         if (t.ColoreTasto(i) == c)
             r.push_back(i);
     return r;
-}
-
-void premi(QWidget *destinatario, Qt::Key tasto, bool ripetuto = false)
-{
-    const QString testo = tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QKeyEvent e(QEvent::KeyPress, tasto, Qt::NoModifier, testo, ripetuto);
-    QApplication::sendEvent(destinatario, &e);
-}
-
-void rilascia(QWidget *destinatario, Qt::Key tasto, bool ripetuto = false)
-{
-    const QString testo = tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QKeyEvent e(QEvent::KeyRelease, tasto, Qt::NoModifier, testo, ripetuto);
-    QApplication::sendEvent(destinatario, &e);
-}
-
-void clic(QWidget *destinatario, Qt::Key tasto)
-{
-    premi(destinatario, tasto);
-    rilascia(destinatario, tasto);
 }
 
 // A small host window: the keypad, a text box and a button that could take
@@ -138,7 +119,7 @@ TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
     n->Attiva();
     n->DisattivaAvanti();
     QWidget *r = n->RicevitoreTasti();
-    clic(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
     n->AttivaAvanti();
     ASSERT_EQ(n->PosizioneEvidenziata(), 13);
 
@@ -160,17 +141,17 @@ TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
         EXPECT_EQ(n->PosizioneEvidenziata(), 13);
         EXPECT_EQ(evidenziati(*n), std::vector<int>{13});
         EXPECT_TRUE(n->AvantiAttivo());
-        clic(r, Qt::Key_Space);   // frozen: Space does not move it
+        Batti(r, Qt::Key_Space);   // frozen: Space does not move it
         EXPECT_EQ(n->PosizioneEvidenziata(), 13);
     }
     // The layout followed the last width; Enter reports the next key.
     EXPECT_EQ(n->height(), ControlloUtente::pixel(ControlloUtente::twips(n->width()) / 14));
-    clic(r, Qt::Key_Return);
+    Batti(r, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{13});
     // Unfrozen, a new width puts the highlight back on key 0 as before.
     n->DisattivaAvanti();
-    clic(r, Qt::Key_Space);
-    clic(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
     n->resize(n->width() + 30, n->height());
     QApplication::processEvents();
     EXPECT_EQ(n->PosizioneEvidenziata(), 0);
@@ -190,7 +171,7 @@ TEST(Tastiere, UnaNuovaAltezzaNonSpostaLEvidenziazione)
     n->Attiva();
     n->DisattivaAvanti();
     for (int i = 0; i < 5; ++i)
-        clic(n->RicevitoreTasti(), Qt::Key_Space);
+        Batti(n->RicevitoreTasti(), Qt::Key_Space);
     h->setProssimo(4);
     const int altezzaN = n->height(), altezzaH = h->height();
     const QRect tasto = n->Tasto(3)->geometry();
@@ -312,26 +293,26 @@ TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
 
     // Stepped: 12 steps from 0 go to 12, the next one skips the disabled 13.
     for (int i = 0; i < 12; ++i)
-        clic(r, Qt::Key_Space);
+        Batti(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 12);
-    clic(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 0);
 
     // The help key hidden: 10 goes to 12.
     n->setAiutoVisibile(false);
     EXPECT_TRUE(n->Tasto(11)->isHidden());
     for (int i = 0; i < 11; ++i)
-        clic(r, Qt::Key_Space);
+        Batti(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 12);
-    clic(r, Qt::Key_Return);
+    Batti(r, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{12});
 
     // Frozen on 13: Space does nothing, Enter (keypad Enter too) reports 13.
     n->AttivaAvanti();
     EXPECT_TRUE(n->Tasto(13)->isEnabled());
-    clic(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 13);
-    clic(r, Qt::Key_Enter);
+    Batti(r, Qt::Key_Enter);
     EXPECT_EQ(comunicati, (std::vector<int>{12, 13}));
 
     // The bin: the next step goes to 12 (help hidden).
@@ -339,7 +320,7 @@ TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
     EXPECT_FALSE(n->Tasto(13)->isEnabled());
     n->SelezionaCestino();
     EXPECT_EQ(n->PosizioneEvidenziata(), 10);
-    clic(r, Qt::Key_Space);
+    Batti(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 12);
     n->Disattiva();
 }
@@ -355,17 +336,17 @@ TEST(Tastiere, GliInterruttoriArrivanoQualunqueWidgetAbbiaIlFuoco)
     n->Attiva();
 
     // Straight to the button and the text box, as if they held the focus.
-    clic(f.pulsante, Qt::Key_Space);
-    clic(f.casella, Qt::Key_Space);
-    clic(f.pulsante, Qt::Key_Return);
+    Batti(f.pulsante, Qt::Key_Space);
+    Batti(f.casella, Qt::Key_Space);
+    Batti(f.pulsante, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{2});
     EXPECT_EQ(f.clicPulsante, 0) << "the button never got the switch";
     EXPECT_TRUE(f.casella->text().isEmpty());
 
     // A press seen by the button's window but released elsewhere still pairs:
     // both reach the keypad.
-    premi(f.casella, Qt::Key_Return);
-    rilascia(f.pulsante, Qt::Key_Return);
+    Abbassa(f.casella, Qt::Key_Return);
+    Alza(f.pulsante, Qt::Key_Return);
     EXPECT_EQ(comunicati, (std::vector<int>{2, 2}));
 
     // Other keys are not the keypad's.
@@ -375,7 +356,7 @@ TEST(Tastiere, GliInterruttoriArrivanoQualunqueWidgetAbbiaIlFuoco)
 
     // Inactive: the switches are the window's again.
     f.pulsante->setFocus();
-    clic(f.pulsante, Qt::Key_Space);
+    Batti(f.pulsante, Qt::Key_Space);
     EXPECT_EQ(f.clicPulsante, 1);
     EXPECT_EQ(comunicati.size(), 2u);
 }
@@ -391,37 +372,28 @@ TEST(Tastiere, UnInterruttoreTenutoPremutoAgisceUnaVolta)
     n->Attiva();
     QWidget *r = n->RicevitoreTasti();
 
-    premi(r, Qt::Key_Space);
-    for (int i = 0; i < 5; ++i) {
-        rilascia(r, Qt::Key_Space, true);
-        premi(r, Qt::Key_Space, true);
-    }
-    rilascia(r, Qt::Key_Space);
+    Abbassa(r, Qt::Key_Space);
+    Ripeti(r, Qt::Key_Space, 5);
+    Alza(r, Qt::Key_Space);
     EXPECT_EQ(n->PosizioneEvidenziata(), 1);
 
-    premi(r, Qt::Key_Return);
-    for (int i = 0; i < 5; ++i) {
-        rilascia(r, Qt::Key_Return, true);
-        premi(r, Qt::Key_Return, true);
-    }
-    rilascia(r, Qt::Key_Return);
+    Abbassa(r, Qt::Key_Return);
+    Ripeti(r, Qt::Key_Return, 5);
+    Alza(r, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{1});
 
     // Automatic: a held Space chooses once.
     n->setScansioneAutomatica(true);
-    premi(r, Qt::Key_Space);
-    for (int i = 0; i < 5; ++i) {
-        rilascia(r, Qt::Key_Space, true);
-        premi(r, Qt::Key_Space, true);
-    }
+    Abbassa(r, Qt::Key_Space);
+    Ripeti(r, Qt::Key_Space, 5);
     EXPECT_FALSE(n->PassoInCorso()) << "held still while the switch is down";
-    rilascia(r, Qt::Key_Space);
+    Alza(r, Qt::Key_Space);
     EXPECT_EQ(comunicati, (std::vector<int>{1, 0}));
     EXPECT_TRUE(n->PassoInCorso());
 
     // A release whose press the keypad never saw does nothing.
-    rilascia(r, Qt::Key_Space);
-    rilascia(r, Qt::Key_Return);
+    Alza(r, Qt::Key_Space);
+    Alza(r, Qt::Key_Return);
     EXPECT_EQ(comunicati.size(), 2u);
     n->Disattiva();
 }
@@ -432,7 +404,6 @@ TEST(Tastiere, UnInterruttoreTenutoPremutoAgisceUnaVolta)
 // still until its one release, whatever widget has the focus.
 TEST(Tastiere, UnInterruttoreTenutoSenzaSegnoDiRipetizioneAgisceUnaVolta)
 {
-    using namespace tasti_prova;
     auto *n = new TastieraNumericaScansione;
     Finestra f(n);
     ASSERT_TRUE(f.mostra());
@@ -491,8 +462,8 @@ TEST(Tastiere, TastieraDisattivataNonSiMuoveENonComunica)
 
     // The receiver may still hold the focus: the switches do nothing to it.
     n->RicevitoreTasti()->setFocus();
-    clic(n->RicevitoreTasti(), Qt::Key_Space);
-    clic(n->RicevitoreTasti(), Qt::Key_Return);
+    Batti(n->RicevitoreTasti(), Qt::Key_Space);
+    Batti(n->RicevitoreTasti(), Qt::Key_Return);
     EXPECT_EQ(comunicati, 0);
     EXPECT_EQ(n->PosizioneEvidenziata(), posizione);
 
@@ -583,14 +554,14 @@ TEST(Tastiere, TastieraHDUPrimoPulsanteEProssimo)
     EXPECT_TRUE(h->Tasto(1)->isHidden());
     std::vector<int> visti;
     for (int i = 0; i < 5; ++i) {
-        clic(r, Qt::Key_Space);
+        Batti(r, Qt::Key_Space);
         visti.push_back(h->Prossimo());
     }
     EXPECT_EQ(visti, (std::vector<int>{3, 4, 5, 2, 3}));
 
     // The host writes the highlighted key; Enter reports it.
     h->setProssimo(5);
-    clic(r, Qt::Key_Return);
+    Batti(r, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{5});
     EXPECT_EQ(evidenziati(*h), std::vector<int>{5});
 
@@ -728,7 +699,7 @@ TEST(Tastiere, IlCustodeLasciaStareMenuEFinestreModali)
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->window(), box.data());
     QWidget *pulsanteBox = QApplication::focusWidget();
-    clic(pulsanteBox, Qt::Key_Space);
+    Batti(pulsanteBox, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 10000)) << "Space answered the box";
     EXPECT_TRUE(comunicati.empty());
     f.finestra.activateWindow();
@@ -748,7 +719,7 @@ TEST(Tastiere, IlCustodeNonFallisceConLaTastieraNascosta)
     EXPECT_TRUE(f.casella->hasFocus());
     // A hidden keypad takes no switch either.
     f.pulsante->setFocus();
-    clic(f.pulsante, Qt::Key_Space);
+    Batti(f.pulsante, Qt::Key_Space);
     EXPECT_EQ(f.clicPulsante, 1);
     n->Disattiva();
 }
@@ -768,17 +739,17 @@ TEST(Tastiere, DueTastiereAttiveLUltimaAvviataSente)
     QObject::connect(h, &TastieraScansione::ComunicaPulsante, [&](int16_t) { ++daH; });
     n->Attiva();
     h->Attiva();
-    clic(&finestra, Qt::Key_Return);
+    Batti(&finestra, Qt::Key_Return);
     EXPECT_EQ(daH, 1);
     EXPECT_EQ(daN, 0);
     // A press that the place-value keypad saw, released after it stopped:
     // the numeric keypad, which never saw the press, does nothing.
-    premi(&finestra, Qt::Key_Return);
+    Abbassa(&finestra, Qt::Key_Return);
     h->Disattiva();
-    rilascia(&finestra, Qt::Key_Return);
+    Alza(&finestra, Qt::Key_Return);
     EXPECT_EQ(daN, 0);
     EXPECT_EQ(daH, 1);
-    clic(&finestra, Qt::Key_Return);
+    Batti(&finestra, Qt::Key_Return);
     EXPECT_EQ(daN, 1);
     EXPECT_EQ(daH, 1);
     n->Disattiva();
@@ -799,7 +770,7 @@ TEST(Tastiere, IGestoriDelloSpazioInAutomaticoVengonoPrimaDelRiavvio)
         h->Disattiva();
         h->hide();
     });
-    clic(h->RicevitoreTasti(), Qt::Key_Space);
+    Batti(h->RicevitoreTasti(), Qt::Key_Space);
     EXPECT_FALSE(passoDuranteGestore);
     EXPECT_FALSE(h->PassoInCorso());
 }
@@ -813,9 +784,9 @@ TEST(Tastiere, UnaTastieraDistruttaDalGestoreNonFaDanni)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 10000));
     h->Attiva();
     QObject::connect(h, &TastieraScansione::ComunicaPulsante, [&](int16_t) { delete h.data(); });
-    clic(&finestra, Qt::Key_Return);
+    Batti(&finestra, Qt::Key_Return);
     EXPECT_TRUE(h.isNull());
-    clic(&finestra, Qt::Key_Return);   // nobody listens any more
+    Batti(&finestra, Qt::Key_Return);   // nobody listens any more
 }
 
 } // namespace

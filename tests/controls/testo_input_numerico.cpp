@@ -1,9 +1,9 @@
 // The numeric entry box: typing filter, confirmation, views, properties.
 #include "controls/testo_input_numerico.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -113,12 +113,7 @@ TEST_F(Casella, InvioTenutoPremutoConfermaUnaVolta)
     QLineEdit *in = box->CasellaInput();
     digita(QStringLiteral("5"));
     QTest::keyPress(in, Qt::Key_Return);
-    for (int i = 0; i < 4; ++i) {
-        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(in, &r);
-        QKeyEvent p(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(in, &p);
-    }
+    tasti_prova::Ripeti(in, Qt::Key_Return, 4);
     QTest::keyRelease(in, Qt::Key_Return);
     EXPECT_EQ(confermati.count(), 1);
     // A release of Enter whose press the box never saw (the Enter that

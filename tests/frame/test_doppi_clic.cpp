@@ -11,8 +11,8 @@
 #include "frame/suoni.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -30,7 +30,6 @@ protected:
         auto &g = GestoreFinestre::istanza();
         g.impostaOrologio([this] { return ora; });
         g.impostaPausaClic(-1);   // the program's own pause
-        ImpostaGestoreMsgBox([](const RichiestaMessaggio &) { return QMessageBox::Ok; });
         ImpostaRegistroSuoni([](const QString &) {});
         ImpostaUscitaProgramma([this] { ++uscite; });
     }
@@ -40,7 +39,6 @@ protected:
         auto &g = GestoreFinestre::istanza();
         g.impostaPausaClic(0);
         g.impostaOrologio({});
-        ImpostaGestoreMsgBox({});
         ImpostaRegistroSuoni({});
         ImpostaUscitaProgramma({});
         StatoPulito::TearDown();
@@ -109,6 +107,7 @@ protected:
 
     qint64 ora = 100000;
     int uscite = 0;
+    MessaggiDiProva messaggi;
 };
 
 // "Torna al menù principale" and the about box's "Chiudi" sit where the main

@@ -9,8 +9,8 @@
 #include "platform/cursore.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,16 +124,11 @@ private:
     QStringList &m_diario;
 };
 
-class Cornice : public StatoPulito {
+class Cornice : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
+        ConFinestre::SetUp();
         ImpostaRegistroSuoni({});
         TestoEsatti = "Esatte:";
         TestoErrati = "Errate:";
@@ -141,13 +136,9 @@ protected:
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
+        ConFinestre::TearDown();
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
-        ImpostaRegistroSuoni({});
-        ImpostaGestoreMsgBox({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     FinestraDiProva *apri(const FinestraEsercizio::Opzioni &o, bool zefirpad = false)
@@ -178,7 +169,7 @@ protected:
     }
 
     QStringList diario;
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
     std::map<QString, CostruttoreForm> vecchie;
 };
 

@@ -11,8 +11,8 @@
 #include "platform/cursore.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,25 +25,8 @@
 
 namespace {
 
-class Finestre : public StatoPulito {
+class Finestre : public ConFinestre<StatoPulito> {
 protected:
-    void SetUp() override
-    {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
-    }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        ImpostaGestoreMsgBox({});
-        StatoPulito::TearDown();
-    }
-
     // The program's own language files, copied into the test's program folder.
     void copiaLingueDelProgramma(const QString &lingua)
     {
@@ -80,7 +63,7 @@ protected:
         return QTest::qWaitFor([&] { return f->cliente()->size() == s; }, 10000);
     }
 
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
 };
 
 QRgb pixel(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }

@@ -11,7 +11,8 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,16 +49,11 @@ private:
     std::function<void()> m_alCaricamento;
 };
 
-class MenuPrincipale : public StatoPulito {
+class MenuPrincipale : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
+        ConFinestre::SetUp();
         ImpostaUscitaProgramma([this] { ++uscite; });
         ImpostaApritoreDocumenti([this](const QUrl &u) {
             documenti.append(u);
@@ -66,17 +62,14 @@ protected:
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
+        ConFinestre::TearDown();
         GestoreFinestre::istanza().impostaPausaClic(0);
         GestoreFinestre::istanza().impostaOrologio({});
         for (auto it = sostituite.cbegin(); it != sostituite.cend(); ++it)
             SostituisciFinestra(it.key(), it.value());
-        ImpostaGestoreMsgBox({});
         ImpostaUscitaProgramma({});
         ImpostaApritoreDocumenti({});
         QLocale::setDefault(QLocale::system());
-        StatoPulito::TearDown();
     }
 
     void scriviLingue()
@@ -115,7 +108,7 @@ protected:
         return r;
     }
 
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
     QList<QUrl> documenti;
     int uscite = 0;
     QHash<QString, CostruttoreForm> sostituite;

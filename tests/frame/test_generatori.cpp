@@ -4,7 +4,7 @@
 #include "frame/casuale.h"
 #include "frame/generatori.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <functional>
 #include <map>
@@ -58,7 +58,7 @@ struct CasoCopione {
 
 using GeneraCopione = StatoPulito;
 
-TEST_F(GeneraCopione, DrawOrderAndRedrawsFollowTheRules)
+TEST_F(GeneraCopione, OrdineDelleEstrazioniERiestrazioniSecondoLeRegole)
 {
     const std::vector<CasoCopione> casi = {
         {"total 1 gives 0 + 1 (R(1) takes no draw)", GeneraEntro10, {{10, 0}, {1, 0}}, 1, 0, 1},
@@ -146,7 +146,7 @@ TEST_F(GeneraCopione, DrawOrderAndRedrawsFollowTheRules)
     }
 }
 
-TEST_F(GeneraCopione, RZeroAndOneTakeNoDraw)
+TEST_F(GeneraCopione, RZeroEUnoNonEstraggonoNulla)
 {
     Copione copione({{10, 9}, {10, 0}});
     EXPECT_EQ(R(0), 0);
@@ -344,7 +344,7 @@ void ConfrontaInsiemi(const std::vector<bool> &visti, const std::vector<bool> &a
 
 using GeneraProprieta = StatoPulito;
 
-TEST_F(GeneraProprieta, EveryGeneratorKeepsItsRulesAndReachesWhatItMay)
+TEST_F(GeneraProprieta, OgniGeneratoreRispettaLeSueRegoleEArrivaDovePuo)
 {
     constexpr int estrazioni = 200000;
     for (const Proprieta &p : TabellaProprieta()) {
@@ -389,7 +389,7 @@ TEST_F(GeneraProprieta, EveryGeneratorKeepsItsRulesAndReachesWhatItMay)
 
 // The pairs of "addend past 10" are equally likely: each of the 64 turns up
 // near 1/64 of the time.
-TEST_F(GeneraProprieta, AddendPastTenKeepsEveryPairEquallyLikely)
+TEST_F(GeneraProprieta, AddendoOltreDieciOgniCoppiaUgualmenteProbabile)
 {
     constexpr int estrazioni = 64000;
     std::map<std::pair<int, int>, int> conteggi;
@@ -454,7 +454,7 @@ const std::vector<std::pair<Famiglia, int Riga::*>> colonneSelezione = {
 
 using GeneraSelezione = StatoPulito;
 
-TEST_F(GeneraSelezione, EveryKindOfEveryFamilyGetsItsGenerator)
+TEST_F(GeneraSelezione, OgniTipoDiOgniFamigliaHaIlSuoGeneratore)
 {
     for (const auto &[famiglia, colonna] : colonneSelezione) {
         SCOPED_TRACE(int(famiglia));
@@ -475,7 +475,7 @@ TEST_F(GeneraSelezione, EveryKindOfEveryFamilyGetsItsGenerator)
     }
 }
 
-TEST_F(GeneraSelezione, KnownKindDrawsWithItsGenerator)
+TEST_F(GeneraSelezione, UnTipoNotoEstraeColSuoGeneratore)
 {
     for (const auto &[famiglia, colonna] : colonneSelezione)
         for (const Riga &r : TabellaSelezione()) {
@@ -496,7 +496,7 @@ TEST_F(GeneraSelezione, KnownKindDrawsWithItsGenerator)
 
 // A kind the family does not have must not leave the old addition on screen:
 // the family's first kind draws instead, and the caller hears false.
-TEST_F(GeneraSelezione, UnknownKindDrawsTheFamilysFirstKind)
+TEST_F(GeneraSelezione, UnTipoSconosciutoEstraeIlPrimoTipoDellaFamiglia)
 {
     for (const auto &[famiglia, colonna] : colonneSelezione) {
         SCOPED_TRACE(int(famiglia));

@@ -6,8 +6,8 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "platform/istanza_unica.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -210,11 +210,7 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
 {
     scriviLingue();
     scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Italiano\n");
-    QList<RichiestaMessaggio> mostrati;
-    ImpostaGestoreMsgBox([&](const RichiestaMessaggio &r) {
-        mostrati.append(r);
-        return QMessageBox::Ok;
-    });
+    MessaggiDiProva mostrati;
     static int costruite = 0;
     const CostruttoreForm vecchio = SostituisciFinestra("FormAvvio", []() -> Form * {
         ++costruite;
@@ -249,7 +245,6 @@ TEST_F(Lingua, LaSecondaIstanzaMostraUnErroreENessunaFinestra)
     EXPECT_EQ(DurataPassoScansione, 4);
     EXPECT_EQ(Trattino, " - ");
     EXPECT_EQ(costruite, 1);
-    ImpostaGestoreMsgBox({});
     SostituisciFinestra("FormAvvio", vecchio);
     ScaricaFinestreDiProva();
 }

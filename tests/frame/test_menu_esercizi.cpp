@@ -13,8 +13,8 @@
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,16 +89,11 @@ const char *const kLingua =
     "[FormMenuBarre]\n"
     "Command4.Caption=Up to 20\n";
 
-class MenuEserciziTest : public StatoPulito {
+class MenuEserciziProva : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override
     {
-        StatoPulito::SetUp();
-        GestoreFinestre::istanza().impostaMassimizza(false);
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi.append(r);
-            return QMessageBox::Ok;
-        });
+        ConFinestre::SetUp();
         scriviFile("Prova.lng", kLingua);
         scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Prova\n");
         LeggiLinguaCorrente();   // as start-up does
@@ -108,13 +103,10 @@ protected:
     }
     void TearDown() override
     {
-        chiudiTutto();
+        ConFinestre::TearDown();
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it->first, it->second);
         vecchie.clear();
-        ImpostaGestoreMsgBox({});
-        GestoreFinestre::istanza().impostaMassimizza(true);
-        StatoPulito::TearDown();
     }
 
     void registraSegnaposto(const QString &nome, std::function<void()> alCaricamento = {})
@@ -130,11 +122,6 @@ protected:
         CostruttoreForm vecchio = SostituisciFinestra(nome, {});
         if (vecchie.find(nome) == vecchie.end())
             vecchie[nome] = vecchio;
-    }
-
-    static void chiudiTutto()
-    {
-        ScaricaFinestreDiProva();
     }
 
     Form *mostraMenu(const QString &nome)
@@ -158,7 +145,7 @@ protected:
 
     std::map<QString, CostruttoreForm> vecchie;
     QList<Apertura> aperture;
-    QList<RichiestaMessaggio> messaggi;
+    MessaggiDiProva messaggi;
 };
 
 struct CasoPulsante {
@@ -245,7 +232,7 @@ const CasoPulsante kCasi[] = {
 
 // Every exercise button, in every input mode: the state written before the
 // window is built, the window of the mode, the menu closed, counts 0.
-TEST_F(MenuEserciziTest, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
+TEST_F(MenuEserciziProva, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
 {
     const char *nomiModalita[] = {"mouse", "scansione manuale", "scansione automatica", "Zefirpad"};
     for (const CasoPulsante &c : kCasi) {
@@ -281,21 +268,21 @@ TEST_F(MenuEserciziTest, OgniPulsanteScriveLaSceltaEApreLaFinestraDellaModalita)
             EXPECT_TRUE(!menu || menu->scaricata());
             ASSERT_TRUE(GestoreFinestre::istanza().attiva());
             EXPECT_EQ(GestoreFinestre::istanza().attiva()->nome(), c.finestre[colonna]);
-            chiudiTutto();
+            ScaricaFinestreDiProva();
         }
     }
 }
 
-TEST_F(MenuEserciziTest, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLaDidascalia)
+TEST_F(MenuEserciziProva, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLaDidascalia)
 {
     // Activation starts the title from "0031" / "0039".
     TitoloEsercizio = "avanzo";
     mostraMenu("FormMenuNumeri");
     EXPECT_EQ(TitoloEsercizio, "Numeri: ");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     mostraMenu("FormMenuAbaco");
     EXPECT_EQ(TitoloEsercizio, "Abaco: ");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     // Without language texts the title is the caption alone.
     scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Nessuna\n");
@@ -308,7 +295,7 @@ TEST_F(MenuEserciziTest, IlTitoloRipartiDaCapoAOgniAttivazione_SenzaTestiRestaLa
     EXPECT_EQ(aperture[0].titolo, " cambio alle decine");
 }
 
-TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
+TEST_F(MenuEserciziProva, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
 {
     rimuoviFinestra("FormAbacoZF");
     ModalitaInput = InputTastieraZF;
@@ -335,7 +322,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     EXPECT_EQ(aperture[0].titolo, "Abaco: <B9999>  no exchange");
 
     // Without a language file the message is the Italian one.
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     messaggi.clear();
     ModalitaInput = InputTastieraZF;
     LinguaCorrente.clear();
@@ -346,7 +333,7 @@ TEST_F(MenuEserciziTest, UnaFinestraCheNonCeAncoraDaUnMessaggioEIlMenuResta)
     EXPECT_TRUE(messaggi[0].testo.startsWith("Questo esercizio non è ancora disponibile")) << messaggi[0].testo.toStdString();
 }
 
-TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
+TEST_F(MenuEserciziProva, UnDoppioClicApreUnaSolaFinestra)
 {
     Form *menu = mostraMenu("FormMenuPLU");
     ASSERT_TRUE(menu);
@@ -354,7 +341,7 @@ TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
     b->click();
     b->click();
     EXPECT_EQ(aperture.size(), 1);
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     // A second click dispatched while the next window is still loading.
     aperture.clear();
@@ -369,7 +356,7 @@ TEST_F(MenuEserciziTest, UnDoppioClicApreUnaSolaFinestra)
     EXPECT_TRUE(!numeri || numeri->scaricata());
 }
 
-TEST_F(MenuEserciziTest, IPulsantiIndietroTornanoAlMenuPrincipale)
+TEST_F(MenuEserciziProva, IPulsantiIndietroTornanoAlMenuPrincipale)
 {
     struct Indietro {
         const char *menu, *pulsante;
@@ -390,11 +377,11 @@ TEST_F(MenuEserciziTest, IPulsantiIndietroTornanoAlMenuPrincipale)
         EXPECT_EQ(aperture[0].finestra, "FormMenu");
         EXPECT_EQ(TipoEsercizio, 42);
         EXPECT_TRUE(!menu || menu->scaricata());
-        chiudiTutto();
+        ScaricaFinestreDiProva();
     }
 }
 
-TEST_F(MenuEserciziTest, AspettoProgettato)
+TEST_F(MenuEserciziProva, AspettoProgettato)
 {
     Form *numeri = mostraMenu("FormMenuNumeri");
     ASSERT_TRUE(numeri);
@@ -418,25 +405,25 @@ TEST_F(MenuEserciziTest, AspettoProgettato)
     EXPECT_EQ(numeri->ctl<QLabel>("Label4")->font().pixelSize(), 11);   // 8.25 pt
     // The gradient is painted at activation.
     EXPECT_FALSE(numeri->cliente()->immagineSfondo().isNull());
-    chiudiTutto();
+    ScaricaFinestreDiProva();
 
     Form *barre = mostraMenu("FormMenuBarre");
     EXPECT_EQ(barre->ctl<QPushButton>("Command4")->text(), "Up to 20");
     EXPECT_EQ(barre->ctl<QPushButton>("Command2")->geometry(), QRect(16, 80, 172, 61));
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *abaco = mostraMenu("FormMenuAbaco");
     EXPECT_EQ(abaco->ctl<QPushButton>("Command1", 23)->geometry(), QRect(584, 264, 124, 45));
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *plu = mostraMenu("FormMenuPLU");
     EXPECT_EQ(plu->ctl<QPushButton>("Command13")->geometry(), QRect(424, 272, 172, 45));
     EXPECT_EQ(plu->ctl<QPushButton>("Command13")->text(), "aggiungi solo centinaia");
-    chiudiTutto();
+    ScaricaFinestreDiProva();
     Form *tabella = mostraMenu("FormMenuTabella");
     EXPECT_EQ(tabella->ctl<QPushButton>("Command2", 10)->geometry(), QRect(240, 176, 172, 61));
     EXPECT_EQ(tabella->ctl<QPushButton>("Command2", 10)->text(), "Contarello");
 }
 
-TEST_F(MenuEserciziTest, IlPuntatoreSegueCursoreSistema)
+TEST_F(MenuEserciziProva, IlPuntatoreSegueCursoreSistema)
 {
     for (bool sistema : {false, true}) {
         CursoreSistema = sistema;
@@ -454,7 +441,7 @@ TEST_F(MenuEserciziTest, IlPuntatoreSegueCursoreSistema)
                 EXPECT_EQ(b->testAttribute(Qt::WA_SetCursor), !sistema) << b->objectName().toStdString();
             }
             EXPECT_GT(pulsanti, 2);
-            chiudiTutto();
+            ScaricaFinestreDiProva();
         }
     }
 }

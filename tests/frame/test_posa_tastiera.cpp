@@ -6,10 +6,10 @@
 #include "frame/posa_tastiera.h"
 #include "frame/stato.h"
 #include "platform/form.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-void clic(QWidget *destinatario, Qt::Key tasto)
-{
-    const QString testo = tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(destinatario, &giu);
-    QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(destinatario, &su);
-}
 
 // Records the keypad's geometry at each resize and move it hears.
 class Geometrie : public QObject {
@@ -191,7 +182,7 @@ TEST_F(PosaTastieraProva, LaTastieraBloccataSopravviveAlRidimensionamentoDellaFi
     ImpostaScansione(t);
     t->Attiva();
     t->DisattivaAvanti();
-    clic(t->RicevitoreTasti(), Qt::Key_Space);
+    tasti_prova::Batti(t->RicevitoreTasti(), Qt::Key_Space);
     t->AttivaAvanti();
 
     for (const QSize dimensione : {QSize(1000, 700), QSize(1000, 760), QSize(700, 500)}) {
@@ -206,7 +197,7 @@ TEST_F(PosaTastieraProva, LaTastieraBloccataSopravviveAlRidimensionamentoDellaFi
             EXPECT_EQ(t->width(), larghezza);
         }
     }
-    clic(t->RicevitoreTasti(), Qt::Key_Return);
+    tasti_prova::Batti(t->RicevitoreTasti(), Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{13});
     t->Disattiva();
 }

@@ -4,9 +4,9 @@
 // real print queue) and read back with Poppler's tools.
 #include "frame/stampa_rtf.h"
 #include "frame/stato.h"
-#include "platform/msgbox.h"
 #include "tests/printing/coda_pdf.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -181,14 +181,9 @@ protected:
         StatoPulito::SetUp();
         if (!StrumentiPoppler())
             GTEST_SKIP() << "pdftotext/pdftoppm (poppler-utils) not installed";
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi << r.testo;
-            return QMessageBox::Ok;
-        });
     }
     void TearDown() override
     {
-        ImpostaGestoreMsgBox({});
         StatoPulito::TearDown();
     }
 
@@ -259,7 +254,7 @@ protected:
             EXPECT_GT(h, 0.75 * mediana) << "a line cut at a page break";
     }
 
-    QStringList messaggi;
+    MessaggiDiProva messaggi;
 };
 
 } // namespace
@@ -354,7 +349,7 @@ TEST_F(StampaRegistro, MarginiPiuGrandiDelFoglioFermanoLaStampa)
         preparaStampante(p, c.carta, file);
         EXPECT_FALSE(StampaRTF(p, *box.document(), c.sx, c.su, c.dx, c.giu));
         ASSERT_EQ(messaggi.size(), 1);
-        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("margini"))) << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("margini"))) << messaggi[0].testo.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file)) << "no job should start";
     }
     EXPECT_EQ(box.toPlainText(), prima);
@@ -367,7 +362,7 @@ TEST_F(StampaRegistro, MarginiPiuGrandiDelFoglioFermanoLaStampa)
     preparaStampante(p, QPageSize::A4, pdf(QStringLiteral("margini.pdf")));
     EXPECT_FALSE(StampaRTF(p, *box.document(), 8640, 1440, 8640, 1440));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_EQ(messaggi[0], QStringLiteral("No room for the text."));
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("No room for the text."));
 }
 
 TEST_F(StampaRegistro, ErroreDellaStampanteLoDiceELasciaIlRegistro)
@@ -379,7 +374,7 @@ TEST_F(StampaRegistro, ErroreDellaStampanteLoDiceELasciaIlRegistro)
     preparaStampante(p, QPageSize::A4, dir.filePath(QStringLiteral("cartella/che/non/esiste/registro.pdf")));
     EXPECT_FALSE(StampaRTF(p, *box.document(), 1440, 1440, 1440, 1440));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("stampante"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("stampante"))) << messaggi[0].testo.toStdString();
     EXPECT_EQ(box.toHtml(), prima);
 }
 
@@ -403,7 +398,7 @@ TEST_F(StampaRegistro, SenzaStampantiLoDiceELasciaIlRegistro)
     const QString prima = box.toHtml();
     EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("stampante"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("stampante"))) << messaggi[0].testo.toStdString();
     EXPECT_EQ(box.toHtml(), prima);
     EXPECT_TRUE(box.isVisible());
 }
@@ -515,7 +510,7 @@ TEST_F(StampaSuCoda, CodaFermaLoDiceELasciaIlRegistro)
     ASSERT_EQ(predefinita, ferma);
     EXPECT_FALSE(stampato);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("ferma"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("ferma"))) << messaggi[0].testo.toStdString();
     EXPECT_EQ(box.toHtml(), prima);
 }
 
@@ -559,7 +554,7 @@ TEST_F(StampaSuCoda, CodaCheRifiutaILavoriLoDiceELasciaIlRegistro)
     const QString prima = box.toHtml();
     EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non accetta lavori di stampa"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("non accetta lavori di stampa"))) << messaggi[0].testo.toStdString();
     EXPECT_EQ(box.toHtml(), prima);
     EXPECT_TRUE(rifiuta.lavori().isEmpty()) << rifiuta.lavori().join('|').toStdString();
 
@@ -567,7 +562,7 @@ TEST_F(StampaSuCoda, CodaCheRifiutaILavoriLoDiceELasciaIlRegistro)
     rifiuta.comando("cupsaccept");
     messaggi.clear();
     EXPECT_TRUE(StampaRTF(&box, 1440, 1440, 1440, 1440));
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
     EXPECT_EQ(rifiuta.lavori().size(), 1) << rifiuta.lavori().join('|').toStdString();
 }
 
@@ -587,6 +582,6 @@ TEST_F(StampaSuCoda, UnRegistroRimastoAMetaNonArrivaAllaCoda)
     }
     EXPECT_FALSE(stampato);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("il registro non è stato stampato"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("il registro non è stato stampato"))) << messaggi[0].testo.toStdString();
     EXPECT_TRUE(piena.lavori().isEmpty()) << piena.lavori().join('|').toStdString();
 }

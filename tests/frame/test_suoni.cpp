@@ -6,7 +6,7 @@
 #include "frame/suoni.h"
 #include "platform/suono.h"
 #include "tests/frame/suoni_prova.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

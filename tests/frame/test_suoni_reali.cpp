@@ -7,7 +7,7 @@
 #include "platform/suono.h"
 #include "tests/frame/pulse_privato.h"
 #include "tests/frame/suoni_prova.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

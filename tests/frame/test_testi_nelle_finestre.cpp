@@ -40,7 +40,7 @@
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
 #include "printing/formstampafoglio.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -9,14 +9,12 @@
 #include "frame/suoni.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <deque>
-#include <memory>
 
 class FinestreNumeriProva : public FinestreDiProva {
 protected:
@@ -24,26 +22,6 @@ protected:
     template <class T> T *apri(const QString &nome, int tipo)
     {
         TipoEsercizio = int16_t(tipo);
-        Form *f = CreaFinestra(nome);
-        if (!f)
-            return nullptr;
-        GestoreFinestre::istanza().mostra(f);
-        QApplication::setActiveWindow(f);
-        return qobject_cast<T *>(f);
+        return qobject_cast<T *>(ApriComeIlMenu(nome));
     }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    static void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
-    }
-    // The fraction that makes R(k) give n.
-    static double per(int n, int k) { return (n + 0.5) / k; }
 };

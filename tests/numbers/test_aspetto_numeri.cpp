@@ -2,7 +2,7 @@
 // a school (1024 x 768 and 1920 x 1080, Italian and English, before and after
 // a right answer, every level of the square): the numbers must stay readable.
 // (tools/schermate saves the same views as pictures.)
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formtabella.h"

@@ -3,14 +3,14 @@
 // every group of levels, a pupil with only a keyboard going on after a wrong
 // answer, the answer box's limits, the log, a new activation, the number
 // menu opening them.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "controls/testo_input_numerico.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formnumeriaddendo.h"
 #include "exercises/numbers/formnumeritotale.h"
 #include "frame/menu_esercizi.h"
 #include "prova_numeri.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,7 +39,7 @@ QString Raggruppato(long long n)
     return s;
 }
 
-class FinestraNumeriTest : public FinestreNumeriProva {
+class FinestreNumeri : public FinestreNumeriProva {
 protected:
     FinestraNumeriMouse *apriNumeri(const char *nome, int livello)
     {
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-class FinestraNumeriLivelli : public FinestraNumeriTest, public testing::WithParamInterface<Caso> {};
+class FinestraNumeriLivelli : public FinestreNumeri, public testing::WithParamInterface<Caso> {};
 
 // Loading and activation: counters as found, the smiling face, the log
 // heading, the answer box placed over its placeholder with its font size
@@ -294,10 +294,10 @@ const Caso kCasi[] = {
 INSTANTIATE_TEST_SUITE_P(Livelli, FinestraNumeriLivelli, testing::ValuesIn(kCasi));
 
 // The additions of the examples, drawn by a scripted source.
-TEST_F(FinestraNumeriTest, EsempiScritti)
+TEST_F(FinestreNumeri, EsempiScritti)
 {
     // Total level 2: R(11) twice, 7 and 5.
-    copione({per(7, 11), per(5, 11)});
+    CopioneCasuale({Per(7, 11), Per(5, 11)});
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 7 +  5 = ");
@@ -309,7 +309,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
     NumeroEsatti = 0;
 
     // 0 + 0: 0 is the right answer.
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     f = apriNumeri("FormNumeriTotale", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 0 +  0 = ");
@@ -321,7 +321,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
     NumeroEsatti = 0;
 
     // Addend level 3: 10 + 0 = 10, the sought addend 0.
-    copione({0.0});
+    CopioneCasuale({0.0});
     f = apriNumeri("FormNumeriAddendo", 3);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 10 + ____ =  10");
@@ -333,7 +333,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
 
     // Addend level 2 (total first, R(10) + 1 then R(total)): 7 + 5 = 12 is
     // beyond it; 3 + 4 = 7 instead, and its completed operation.
-    copione({per(6, 10), per(3, 7)});
+    CopioneCasuale({Per(6, 10), Per(3, 7)});
     f = apriNumeri("FormNumeriAddendo", 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtOperazione()->text(), " 3 + ____ =  7");
@@ -344,7 +344,7 @@ TEST_F(FinestraNumeriTest, EsempiScritti)
 
 // A leading zero: 0 and the total typed within the five places of the
 // levels within 9 999 is right, and the operation shows the value.
-TEST_F(FinestraNumeriTest, ZeroIniziale)
+TEST_F(FinestreNumeri, ZeroIniziale)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 19);
     ASSERT_NE(f, nullptr);
@@ -357,7 +357,7 @@ TEST_F(FinestraNumeriTest, ZeroIniziale)
 
 // The log panel opens over the whole window and closes again; the addition
 // stays. "Azzera conteggio" resets the captions and leaves the log.
-TEST_F(FinestraNumeriTest, PannelloEAzzera)
+TEST_F(FinestreNumeri, PannelloEAzzera)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 5);
     ASSERT_NE(f, nullptr);
@@ -380,7 +380,7 @@ TEST_F(FinestraNumeriTest, PannelloEAzzera)
 
 // A new activation (another window of the program closed in front of it)
 // empties the log down to its heading and draws a new addition, solved or not.
-TEST_F(FinestraNumeriTest, NuovaAttivazione)
+TEST_F(FinestreNumeri, NuovaAttivazione)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
     ASSERT_NE(f, nullptr);
@@ -401,7 +401,7 @@ TEST_F(FinestraNumeriTest, NuovaAttivazione)
 
 // Two clicks on "avanti": the second, already queued, runs while the first
 // dispatches events; the addition shown is the one checked.
-TEST_F(FinestraNumeriTest, DoppioClicSuAvanti)
+TEST_F(FinestreNumeri, DoppioClicSuAvanti)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 10);
     ASSERT_NE(f, nullptr);
@@ -429,7 +429,7 @@ TEST_F(FinestraNumeriTest, DoppioClicSuAvanti)
 
 // The number menu opens the windows of the mouse mode with the level and
 // the title; "Esci" goes back to it.
-TEST_F(FinestraNumeriTest, DalMenuNumeri)
+TEST_F(FinestreNumeri, DalMenuNumeri)
 {
     struct Voce {
         const char *pulsante;
@@ -471,7 +471,7 @@ TEST_F(FinestraNumeriTest, DalMenuNumeri)
 }
 
 // The window's texts come from its section of the language file.
-TEST_F(FinestraNumeriTest, TestiDellaLingua)
+TEST_F(FinestreNumeri, TestiDellaLingua)
 {
     scriviFile(QStringLiteral("English.lng"),
                QByteArray("[FormNumeriTotale]\nMenuAzzera.Caption=&Reset counts\nmnuEsci.Caption=&Exit\n"
@@ -489,7 +489,7 @@ TEST_F(FinestraNumeriTest, TestiDellaLingua)
 // not marked as repeats) act once: a held Enter after a wrong typed answer
 // counts one wrong answer, after the right one one right answer; a held Enter
 // or Space on "avanti" starts one new addition and counts nothing.
-TEST_F(FinestraNumeriTest, UnTastoTenutoContaUnaVolta)
+TEST_F(FinestreNumeri, UnTastoTenutoContaUnaVolta)
 {
     using namespace tasti_prova;
     for (const char *nome : {"FormNumeriTotale", "FormNumeriAddendo"}) {

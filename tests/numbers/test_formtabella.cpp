@@ -2,7 +2,7 @@
 // the cells show at each level, a right and a wrong cell at every level and
 // kind of question, the level changed in the middle of a question, the log
 // panel, the pointer setting, the hundred-square menu opening it.
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "exercises/numbers/formtabella.h"
 #include "frame/menu_esercizi.h"
 #include "platform/form.h"
@@ -19,7 +19,7 @@ namespace {
 
 const int kTipi[] = {0, 1, 5, 6, 10};
 
-class FormTabellaTest : public FinestreNumeriProva {
+class FormTabellaProva : public FinestreNumeriProva {
 protected:
     FormTabella *apriTabella(int tipo) { return apri<FormTabella>(QStringLiteral("FormTabella"), tipo); }
 
@@ -62,7 +62,7 @@ protected:
 
 // The grid as designed: cell n for the number n, ten to a row, neighbours
 // overlapping; the menu "Tabella" with "media" ticked.
-TEST_F(FormTabellaTest, Apertura)
+TEST_F(FormTabellaProva, Apertura)
 {
     NumeroEsatti = 5;
     NumeroErrati = 2;
@@ -113,7 +113,7 @@ TEST_F(FormTabellaTest, Apertura)
 // a wrong cell (red, disabled, counted, the question still open), the right
 // cell (green, counted, logged, every cell disabled, "avanti" focused), then
 // Enter on "avanti" draws a new question with every cell free again.
-TEST_F(FormTabellaTest, GiustaESbagliataPerLivelloETipo)
+TEST_F(FormTabellaProva, GiustaESbagliataPerLivelloETipo)
 {
     for (int tipo : kTipi) {
         for (LivelloTabella l : {LivelloTabella::Facile, LivelloTabella::Media, LivelloTabella::Difficile}) {
@@ -177,7 +177,7 @@ TEST_F(FormTabellaTest, GiustaESbagliataPerLivelloETipo)
 }
 
 // The numbers of each kind's questions as the window draws them.
-TEST_F(FormTabellaTest, DomandeDiOgniTipo)
+TEST_F(FormTabellaProva, DomandeDiOgniTipo)
 {
     for (int tipo : kTipi) {
         SCOPED_TRACE(tipo);
@@ -216,9 +216,9 @@ TEST_F(FormTabellaTest, DomandeDiOgniTipo)
 }
 
 // Kind 10 can ask for 0 + 0: cell 0 is right, also where no cell shows a number.
-TEST_F(FormTabellaTest, ZeroPiuZeroDifficile)
+TEST_F(FormTabellaProva, ZeroPiuZeroDifficile)
 {
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     FormTabella *f = apriTabella(10);
     ASSERT_NE(f, nullptr);
     f->mnudifficile()->trigger();
@@ -231,7 +231,7 @@ TEST_F(FormTabellaTest, ZeroPiuZeroDifficile)
 
 // The level changed in the middle of a question changes only the captions:
 // the question, the red cells and the counts stay.
-TEST_F(FormTabellaTest, CambioDiLivelloAMetaDomanda)
+TEST_F(FormTabellaProva, CambioDiLivelloAMetaDomanda)
 {
     FormTabella *f = apriTabella(5);
     ASSERT_NE(f, nullptr);
@@ -265,7 +265,7 @@ TEST_F(FormTabellaTest, CambioDiLivelloAMetaDomanda)
 
 // Closing the log panel draws a new question: after a right answer with
 // "avanti" disabled again, in the middle of a question without counting it.
-TEST_F(FormTabellaTest, PannelloDelLog)
+TEST_F(FormTabellaProva, PannelloDelLog)
 {
     FormTabella *f = apriTabella(1);
     ASSERT_NE(f, nullptr);
@@ -289,7 +289,7 @@ TEST_F(FormTabellaTest, PannelloDelLog)
 
 // The pointer: every control carries the cells' picture unless the system
 // pointer is chosen.
-TEST_F(FormTabellaTest, Puntatore)
+TEST_F(FormTabellaProva, Puntatore)
 {
     for (bool sistema : {false, true}) {
         SCOPED_TRACE(sistema);
@@ -310,7 +310,7 @@ TEST_F(FormTabellaTest, Puntatore)
 // The hundred-square menu opens the square in every input mode with the
 // button's kind; entering twice starts both times at 0 and 0 and at "media";
 // "Esci" goes back to the menu.
-TEST_F(FormTabellaTest, DalMenuTabella)
+TEST_F(FormTabellaProva, DalMenuTabella)
 {
     const int modi[] = {InputMouse, InputScansioneManuale, InputScansioneAutomatica, InputTastieraZF, InputMouse};
     int giro = 0;
@@ -343,7 +343,7 @@ TEST_F(FormTabellaTest, DalMenuTabella)
 
 // The texts of the language file, the log heading from key "0040" and the
 // menu items translated.
-TEST_F(FormTabellaTest, TestiDellaLingua)
+TEST_F(FormTabellaProva, TestiDellaLingua)
 {
     scriviFile(QStringLiteral("English.lng"),
                QByteArray("[Strings]\n0040=Hundred square\n[FormTabella]\nmnuTabella.Caption=Square\n"

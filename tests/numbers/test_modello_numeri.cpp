@@ -6,17 +6,15 @@
 #include "frame/casuale.h"
 #include "frame/generatori.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/support.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
-
 namespace {
 
-class ModelloNumeriTest : public StatoPulito {
+class ModelloNumeriProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -26,19 +24,6 @@ protected:
         SegnoUguale = QStringLiteral(" = ");
         FormatoNumero = QStringLiteral("# ##0");
         TitoloEsercizio = QStringLiteral("Solo numeri - Trova il totale entro 999:  cambio alle decine");
-    }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    static void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
     }
 };
 
@@ -77,7 +62,7 @@ std::vector<Livello> TuttiILivelli()
 }
 
 // Every level, many draws: question, check, completed operation, log line.
-TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
+TEST_F(ModelloNumeriProva, OgniLivelloMoltiSorteggi)
 {
     for (const Livello &lv : TuttiILivelli()) {
         SCOPED_TRACE(testing::Message() << (lv.tipo == TipoNumeri::Totale ? "totale " : "addendo ") << lv.livello);
@@ -155,7 +140,7 @@ TEST_F(ModelloNumeriTest, OgniLivelloMoltiSorteggi)
 }
 
 // The longest answer of each level.
-TEST_F(ModelloNumeriTest, LunghezzaMassimaPerLivello)
+TEST_F(ModelloNumeriProva, LunghezzaMassimaPerLivello)
 {
     for (int l = 1; l <= 27; ++l)
         EXPECT_EQ(ModelloNumeri::LunghezzaMassima(TipoNumeri::Totale, l), l <= 9 ? 2 : l <= 18 ? 3 : 5) << l;
@@ -166,7 +151,7 @@ TEST_F(ModelloNumeriTest, LunghezzaMassimaPerLivello)
 }
 
 // The texts of the examples, blank by blank.
-TEST_F(ModelloNumeriTest, TestiDegliEsempi)
+TEST_F(ModelloNumeriProva, TestiDegliEsempi)
 {
     struct Caso {
         int a1, a2;
@@ -194,19 +179,19 @@ TEST_F(ModelloNumeriTest, TestiDegliEsempi)
         EXPECT_EQ(QString(c.domandaTotale) + Spazio + Raggruppato(c.a1 + c.a2), c.conCasella);
     }
     // Total level 2 draws its addends first, R(11) and R(11): 0 + 0 is possible.
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     ModelloNumeri totale(TipoNumeri::Totale);
     totale.NuovaAddizione(2);
     EXPECT_EQ(totale.Domanda(), " 0 +  0 = ");
     EXPECT_TRUE(totale.Verifica(0));
     EXPECT_EQ(totale.OperazioneRisolta("0", true), " 0 +  0 =  0");
     // 7 + 5 at level 2: R(11) = 7 and 5.
-    copione({7.0 / 11 + 1e-9, 5.0 / 11 + 1e-9});
+    CopioneCasuale({7.0 / 11 + 1e-9, 5.0 / 11 + 1e-9});
     totale.NuovaAddizione(2);
     EXPECT_EQ(totale.Domanda(), " 7 +  5 = ");
     EXPECT_EQ(totale.OperazioneRisolta("12", true), " 7 +  5 =  12");
     // Addend level 3 (10 + R(11)): 10 + 0, the sought addend 0.
-    copione({0.0});
+    CopioneCasuale({0.0});
     ModelloNumeri addendo(TipoNumeri::Addendo);
     addendo.NuovaAddizione(3);
     EXPECT_EQ(addendo.Domanda(), " 10 + ____ =  10");
@@ -217,7 +202,7 @@ TEST_F(ModelloNumeriTest, TestiDegliEsempi)
 }
 
 // The Zefirpad box's pattern "### ###" and the log heading.
-TEST_F(ModelloNumeriTest, RispostaZefirpadEIntestazione)
+TEST_F(ModelloNumeriProva, RispostaZefirpadEIntestazione)
 {
     EXPECT_EQ(ModelloNumeri::RispostaZefirpad(0), " ");
     EXPECT_EQ(ModelloNumeri::RispostaZefirpad(7), " 7");
@@ -232,7 +217,7 @@ TEST_F(ModelloNumeriTest, RispostaZefirpadEIntestazione)
 }
 
 // 012 is 12: the value counts, not the typed text.
-TEST_F(ModelloNumeriTest, ZeriIniziali)
+TEST_F(ModelloNumeriProva, ZeriIniziali)
 {
     ModelloNumeri m(TipoNumeri::Totale);
     m.NuovaAddizione(19);
@@ -243,7 +228,7 @@ TEST_F(ModelloNumeriTest, ZeriIniziali)
 
 // A level the kind does not have draws as level 1 rather than keep the
 // last addition; nothing is answered before a first addition.
-TEST_F(ModelloNumeriTest, LivelloSconosciuto)
+TEST_F(ModelloNumeriProva, LivelloSconosciuto)
 {
     ModelloNumeri m(TipoNumeri::Addendo);
     EXPECT_EQ(m.Rispondi(0), ModelloNumeri::Esito::Ignorata);

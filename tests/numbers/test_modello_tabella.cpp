@@ -5,17 +5,16 @@
 #include "exercises/numbers/modello_tabella.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <set>
 
 namespace {
 
-class ModelloTabellaTest : public StatoPulito {
+class ModelloTabellaProva : public StatoPulito {
 protected:
     void SetUp() override
     {
@@ -23,21 +22,6 @@ protected:
         SegnoPiu = QStringLiteral(" + ");
         SegnoUguale = QStringLiteral(" = ");
     }
-
-    // The random source gives these fractions, in this order, then 0.5.
-    static void copione(std::initializer_list<double> frazioni)
-    {
-        auto coda = std::make_shared<std::deque<double>>(frazioni);
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double r = coda->front();
-            coda->pop_front();
-            return r;
-        });
-    }
-    // The fraction that makes R(k) give n.
-    static double per(int n, int k) { return (n + 0.5) / k; }
 };
 
 struct Tipo {
@@ -57,7 +41,7 @@ const Tipo kTipi[] = {
 
 // Every kind over many draws: its numbers, a result from 0 to 99, the
 // shared NumeroDaTrovare, the question's text.
-TEST_F(ModelloTabellaTest, OgniTipoMoltiSorteggi)
+TEST_F(ModelloTabellaProva, OgniTipoMoltiSorteggi)
 {
     for (const Tipo &t : kTipi) {
         SCOPED_TRACE(t.tipo);
@@ -98,54 +82,54 @@ TEST_F(ModelloTabellaTest, OgniTipoMoltiSorteggi)
 
 // The draws in their order: a first, then b; for kinds 6 and 10 a sum above
 // 99 draws a again, then b again.
-TEST_F(ModelloTabellaTest, OrdineDelleEstrazioni)
+TEST_F(ModelloTabellaProva, OrdineDelleEstrazioni)
 {
     ModelloTabella m;
-    copione({per(42, 98)});
+    CopioneCasuale({Per(42, 98)});
     m.Es_Caso0();
     EXPECT_EQ(m.a(), 42);
     EXPECT_EQ(m.b(), 1);
-    copione({per(97, 98)});
+    CopioneCasuale({Per(97, 98)});
     m.Es_Caso0();
     EXPECT_EQ(m.NumeroDaTrovare(), 98);   // never 99
 
-    copione({per(89, 90)});
+    CopioneCasuale({Per(89, 90)});
     m.Es_Caso1();
     EXPECT_EQ(m.a(), 89);
     EXPECT_EQ(m.b(), 10);
 
-    copione({per(30, 90), per(7, 10)});
+    CopioneCasuale({Per(30, 90), Per(7, 10)});
     m.Es_Caso5();
     EXPECT_EQ(m.a(), 30);
     EXPECT_EQ(m.b(), 7);
 
     // 89 + 50 > 99: again 89 + 90 > 99: again 9 + 30.
-    copione({per(89, 90), per(5, 10), per(89, 90), per(9, 10), per(9, 90), per(3, 10)});
+    CopioneCasuale({Per(89, 90), Per(5, 10), Per(89, 90), Per(9, 10), Per(9, 90), Per(3, 10)});
     m.Es_Caso6();
     EXPECT_EQ(m.a(), 9);
     EXPECT_EQ(m.b(), 30);
     // 0 as the second number, and the sum 99 exactly accepted.
-    copione({per(9, 90), per(9, 10)});
+    CopioneCasuale({Per(9, 90), Per(9, 10)});
     m.Es_Caso6();
     EXPECT_EQ(m.NumeroDaTrovare(), 99);
-    copione({per(55, 90), per(0, 10)});
+    CopioneCasuale({Per(55, 90), Per(0, 10)});
     m.Es_Caso6();
     EXPECT_EQ(m.b(), 0);
 
     // 98 + 98 > 99: again 19 + 29.
-    copione({per(98, 99), per(98, 99), per(19, 99), per(29, 99)});
+    CopioneCasuale({Per(98, 99), Per(98, 99), Per(19, 99), Per(29, 99)});
     m.Es_Caso10();
     EXPECT_EQ(m.a(), 19);
     EXPECT_EQ(m.b(), 29);
     // 0 + 0: the answer is cell 0.
-    copione({0.0, 0.0});
+    CopioneCasuale({0.0, 0.0});
     m.Es_Caso10();
     EXPECT_EQ(m.NumeroDaTrovare(), 0);
     EXPECT_EQ(m.Domanda(), " 0 +  0 = ");
     EXPECT_EQ(m.Clic(0), ModelloTabella::Esito::Giusta);
 
     // A kind the menu does not send asks a question of the first kind.
-    copione({per(12, 98)});
+    CopioneCasuale({Per(12, 98)});
     m.NuovaDomanda(3);
     EXPECT_EQ(m.a(), 12);
     EXPECT_EQ(m.b(), 1);
@@ -154,7 +138,7 @@ TEST_F(ModelloTabellaTest, OrdineDelleEstrazioni)
 
 // Kinds 6 and 10 keep every accepted pair equally likely: the first number
 // 0 is about as frequent as any other that can always be kept.
-TEST_F(ModelloTabellaTest, RiestrazioniUniformi)
+TEST_F(ModelloTabellaProva, RiestrazioniUniformi)
 {
     ModelloTabella m;
     const int giri = 60000;
@@ -173,7 +157,7 @@ TEST_F(ModelloTabellaTest, RiestrazioniUniformi)
 }
 
 // What the cells show at each level.
-TEST_F(ModelloTabellaTest, DidascaliePerLivello)
+TEST_F(ModelloTabellaProva, DidascaliePerLivello)
 {
     int media = 0;
     for (int n = 0; n < 100; ++n) {
@@ -194,7 +178,7 @@ TEST_F(ModelloTabellaTest, DidascaliePerLivello)
 // Clicks over many questions of every kind: each wrong cell turns red once
 // and counts once, the right cell stays clickable until found; afterwards
 // nothing takes a click.
-TEST_F(ModelloTabellaTest, ClicGiustiESbagliati)
+TEST_F(ModelloTabellaProva, ClicGiustiESbagliati)
 {
     for (const Tipo &t : kTipi) {
         SCOPED_TRACE(t.tipo);
@@ -233,10 +217,10 @@ TEST_F(ModelloTabellaTest, ClicGiustiESbagliati)
 }
 
 // The log line of the example and the heading from key "0040".
-TEST_F(ModelloTabellaTest, TestiDelLog)
+TEST_F(ModelloTabellaProva, TestiDelLog)
 {
     ModelloTabella m;
-    copione({per(5, 98)});
+    CopioneCasuale({Per(5, 98)});
     m.Es_Caso0();
     EXPECT_EQ(m.Domanda(), " 5 +  1 = ");
     EXPECT_EQ(m.RigaLog(6), " 5 +  1 =  6");

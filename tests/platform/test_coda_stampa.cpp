@@ -2,7 +2,7 @@
 // a private CUPS (scripts/cups-privato). Skipped without such a server.
 #include "platform/coda_stampa.h"
 #include "tests/printing/coda_pdf.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QPainter>
 #include <QPrinter>

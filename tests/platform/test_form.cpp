@@ -1,4 +1,4 @@
-#include "tests/support.h"
+#include "tests/support/support.h"
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
@@ -37,15 +37,7 @@ public:
     int attivazioni = 0;
 };
 
-class GestoreProva : public ::testing::Test {
-protected:
-    void SetUp() override { GestoreFinestre::istanza().impostaMassimizza(false); }
-    void TearDown() override
-    {
-        ScaricaFinestreDiProva();
-        GestoreFinestre::istanza().impostaMassimizza(true);
-    }
-};
+using GestoreProva = ConFinestre<>;
 
 TEST(Form, ControlliPerNomeEIndiceInTwips)
 {

@@ -5,7 +5,7 @@
 // key, a click or an access key; the menus stay live.
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,22 +64,21 @@ public:
     int uscite = 0;
 };
 
-class Guardie : public ::testing::Test {
+class Guardie : public ConFinestre<> {
 protected:
     void SetUp() override
     {
+        ConFinestre::SetUp();
         auto &g = GestoreFinestre::istanza();
-        g.impostaMassimizza(false);
         g.impostaOrologio([this] { return ora; });
         g.impostaPausaClic(500);
     }
     void TearDown() override
     {
-        ScaricaFinestreDiProva();
+        ConFinestre::TearDown();
         auto &g = GestoreFinestre::istanza();
         g.impostaPausaClic(0);
         g.impostaOrologio({});
-        g.impostaMassimizza(true);
     }
 
     FinestraClic *mostra(const QString &nome = QStringLiteral("FormClic"))

@@ -3,7 +3,7 @@
 // once, and the listeners (the keypads) hear the keys after repeats are
 // recognised.
 #include "platform/tasti.h"
-#include "tests/tasti_prova.h"
+#include "tests/support/tasti_prova.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -79,21 +79,21 @@ struct Caso {
 };
 
 const Caso kCasi[] = {
-    {"held key, pairs with one time", "P1000 R1500 P1500 R1540 P1540 R1580 P1580 R2000 T", "P p p p R"},
-    {"held key, pairs a few ms apart", "P1000 R1500 P1503 R1543 P1545 R2000 T", "P p p R"},
-    {"pairs at the limit", "P1000 R1500 P1510 R2000 T", "P p R"},
-    {"just past the limit: two presses", "P1000 R1500 P1511 R2000 T", "P R P R"},
-    {"two quick real presses", "P1000 R1050 P1110 R1160 T", "P R P R"},
-    {"a release is delivered when nothing follows", "P1000 R1080 T", "P R"},
-    {"a release is delivered before the next key", "P1000 R1080 E1080 U1200 T", "P R E U"},
-    {"another key at once is no repeat", "P1000 R1500 E1500 T", "P R E"},
-    {"a press before the release's time", "P1000 R1500 P1498 R2000 T", "P p R"},
-    {"repeats already marked pass as they are", "P1000 r1500 p1500 r1540 p1540 R2000 T", "P r p r p R"},
-    {"a marked press after an unmarked release", "P1000 R1500 p1500 R2000 T", "P p R"},
-    {"events without a time are never paired", "P0 R0 P0 R0 P0 R0", "P R P R P R"},
-    {"a timed release, then a press without time", "P1000 R1500 P0 R0", "P R P R"},
-    {"Enter held", "E1000 U1500 E1500 U1540 E1540 U2000 T", "E e e U"},
-    {"Space and Enter held together", "P1000 E1100 R1500 P1500 U1520 E1520 R2000 U2010 T", "P E p e R U"},
+    {"tasto tenuto, coppie con lo stesso tempo", "P1000 R1500 P1500 R1540 P1540 R1580 P1580 R2000 T", "P p p p R"},
+    {"tasto tenuto, coppie a pochi ms", "P1000 R1500 P1503 R1543 P1545 R2000 T", "P p p R"},
+    {"coppie al limite", "P1000 R1500 P1510 R2000 T", "P p R"},
+    {"appena oltre il limite: due pressioni", "P1000 R1500 P1511 R2000 T", "P R P R"},
+    {"due pressioni vere e rapide", "P1000 R1050 P1110 R1160 T", "P R P R"},
+    {"il rilascio arriva se non segue nulla", "P1000 R1080 T", "P R"},
+    {"il rilascio arriva prima del tasto seguente", "P1000 R1080 E1080 U1200 T", "P R E U"},
+    {"un altro tasto subito non ripete", "P1000 R1500 E1500 T", "P R E"},
+    {"una pressione prima del tempo del rilascio", "P1000 R1500 P1498 R2000 T", "P p R"},
+    {"le ripetizioni segnate passano come sono", "P1000 r1500 p1500 r1540 p1540 R2000 T", "P r p r p R"},
+    {"pressione segnata dopo un rilascio non segnato", "P1000 R1500 p1500 R2000 T", "P p R"},
+    {"eventi senza tempo mai accoppiati", "P0 R0 P0 R0 P0 R0", "P R P R P R"},
+    {"rilascio col tempo, poi pressione senza tempo", "P1000 R1500 P0 R0", "P R P R"},
+    {"Invio tenuto", "E1000 U1500 E1500 U1540 E1540 U2000 T", "E e e U"},
+    {"Spazio e Invio tenuti insieme", "P1000 E1100 R1500 P1500 U1520 E1520 R2000 U2010 T", "P E p e R U"},
 };
 
 class Ripetizioni : public testing::TestWithParam<Caso> {};
@@ -243,8 +243,7 @@ TEST(FiltroTasti, InvioPremeIlPulsanteConIlFuoco)
     QTest::keyRelease(f.pulsante, Qt::Key_Return);
     QTest::keyClick(f.pulsante, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.clic, 2);
-    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(f.pulsante, &ripetuto);
+    Abbassa(f.pulsante, Qt::Key_Return, true);
     EXPECT_EQ(f.clic, 2) << "a marked repeat does nothing";
     QTest::keyClick(f.pulsante, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.clic, 2);

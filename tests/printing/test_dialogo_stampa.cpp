@@ -6,14 +6,14 @@
 #include "platform/didascalie.h"
 #include "platform/form.h"
 #include "platform/modali_in_vista.h"
-#include "platform/msgbox.h"
 #include "printing/calcoli_stampa.h"
 #include "printing/cattura_finestra.h"
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/test_dialogo_stampa_finto.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,18 +69,12 @@ protected:
     {
         StatoPulito::SetUp();
         MotoreStampa::istanza().Azzera();
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi << r.testo;
-            titoli << r.titolo;
-            return QMessageBox::Ok;
-        });
         finestra.resize(320, 240);
     }
     void TearDown() override
     {
         ImpostaMemoriaCatturaProva(0);
         ImpostaOsservatoreDialogoProva({});
-        ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
         StatoPulito::TearDown();
     }
@@ -116,7 +110,7 @@ protected:
 
     SistemaFinto sistema;
     FinestraProva finestra;
-    QStringList messaggi, titoli;
+    MessaggiDiProva messaggi;
     bool mostrato = false;
 };
 
@@ -208,7 +202,7 @@ TEST_F(DialogoStampa, PresetEProporzioniComeTabella)
     EXPECT_TRUE(mostrato);
     EXPECT_EQ(l, 410);
     EXPECT_EQ(a, 287);
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoStampa, SuUnFoglioSenzaMarginiIlPresetA3eIntero)
@@ -306,7 +300,7 @@ TEST_F(DialogoStampa, IPresetTengonoLeLoroMisure)
             nullptr, nullptr, c.orientamento));
         EXPECT_TRUE(mostrato);
     }
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
 }
 
 // A size box cleared to type a new number stays empty while the teacher
@@ -523,7 +517,7 @@ TEST_F(DialogoStampa, StampanteEImpostazioniPassanoAlFoglioDopo)
     EXPECT_EQ(a, 297);
     ASSERT_EQ(sistema.lavori.size(), 2);
     EXPECT_EQ(sistema.lavori[1].stampante, QStringLiteral("Grande"));
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoStampa, SenzaStampantiUnSoloMessaggioENessunDialogo)
@@ -534,8 +528,8 @@ TEST_F(DialogoStampa, SenzaStampantiUnSoloMessaggioENessunDialogo)
     EXPECT_FALSE(mostrato);
     EXPECT_EQ(l, -1);
     EXPECT_EQ(a, -1);
-    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(messaggi[0], QStringLiteral("Stampante di default non specificata."));
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("Stampante di default non specificata."));
     EXPECT_TRUE(MotoreStampa::istanza().NomeStampante.isEmpty());
     EXPECT_EQ(DialogoStampaAperto(), nullptr);
 }
@@ -552,7 +546,7 @@ TEST_F(DialogoStampa, LaStampanteInUsoSparitaLasciaIlPostoAllaPredefinita)
     EXPECT_EQ(MotoreStampa::istanza().NomeStampante, QStringLiteral("Laser"));
     EXPECT_EQ(l, 410);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Non posso accedere alla stampante richiesta.")));
+    EXPECT_TRUE(messaggi[0].testo.startsWith(QStringLiteral("Non posso accedere alla stampante richiesta.")));
 }
 
 TEST_F(DialogoStampa, StampanteInutilizzabileNellElenco)
@@ -571,9 +565,9 @@ TEST_F(DialogoStampa, StampanteInutilizzabileNellElenco)
             d.cboPrinterNames->setCurrentIndex(i);
             emit d.cboPrinterNames->activated(i);
             ASSERT_EQ(messaggi.size(), 1) << i;
-            EXPECT_TRUE(messaggi[0].contains(i == 1 ? QStringLiteral("Non posso accedere")
+            EXPECT_TRUE(messaggi[0].testo.contains(i == 1 ? QStringLiteral("Non posso accedere")
                                                     : QStringLiteral("dimensioni del foglio")))
-                << messaggi[0].toStdString();
+                << messaggi[0].testo.toStdString();
             EXPECT_FALSE(d.cmdStampa->isEnabled()) << i;
             EXPECT_TRUE(d.PictureAnteprima->isHidden()) << i;
             EXPECT_TRUE(d.lblFuoriFoglio->isHidden()) << i;
@@ -623,9 +617,9 @@ TEST_F(DialogoStampa, UnaStampaFallitaTieneLImmagineEDiceIlPerche)
             d.cmdStampa->click();
             EXPECT_FALSE(d.chiusa()) << c.testo;
             ASSERT_EQ(messaggi.size(), 1) << c.testo;
-            EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.testo))) << messaggi[0].toStdString();
-            EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Codice di errore =  482"))) << messaggi[0].toStdString();
-            EXPECT_EQ(titoli[0], QStringLiteral(" Si è verificato un errore nella stampa"));
+            EXPECT_TRUE(messaggi[0].testo.contains(QString::fromUtf8(c.testo))) << messaggi[0].testo.toStdString();
+            EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("Codice di errore =  482"))) << messaggi[0].testo.toStdString();
+            EXPECT_EQ(messaggi[0].titolo, QStringLiteral(" Si è verificato un errore nella stampa"));
             EXPECT_FALSE(m.Immagine.isNull()) << c.testo;
             EXPECT_TRUE(d.lblStampaInCorso->isHidden());
             EXPECT_TRUE(d.cmdStampa->isEnabled());
@@ -652,10 +646,10 @@ TEST_F(DialogoStampa, UnaCatturaFallitaLoDiceENonMostraIlDialogo)
     ImpostaMemoriaCatturaProva(1);
     EXPECT_FALSE(apriFoglio([](frmAvviaStampa &) {}));
     EXPECT_FALSE(mostrato);
-    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(messaggi[0], QStringLiteral("Si e' verificata una condizione\r\ninaspettata elaborando l' immagine."
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("Si e' verificata una condizione\r\ninaspettata elaborando l' immagine."
                                           "\r\n\r\nErrore della stampante."));
-    EXPECT_EQ(titoli[0], QStringLiteral(" Errore nella stampa del documento."));
+    EXPECT_EQ(messaggi[0].titolo, QStringLiteral(" Errore nella stampa del documento."));
     EXPECT_EQ(DialogoStampaAperto(), nullptr);
     EXPECT_TRUE(m.Immagine.isNull());
     EXPECT_TRUE(sistema.lavori.isEmpty());
@@ -679,7 +673,7 @@ TEST_F(DialogoStampa, UnaCatturaFallitaLoDiceENonMostraIlDialogo)
         EXPECT_TRUE(d.chiusa());
     }));
     EXPECT_TRUE(mostrato);
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(sistema.lavori.size(), 1);
     EXPECT_EQ(sistema.lavori[0].immagine, QSize(4961, 3472));
     EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 300, 100));
@@ -704,8 +698,8 @@ TEST_F(DialogoStampa, MarginiFuoriDalFoglioRifiutatiConIlMessaggioDelleDimension
             EXPECT_TRUE(d.fuoriFoglio());
             d.cmdStampa->click();
             ASSERT_EQ(messaggi.size(), 1);
-            EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Le dimensioni di stampa richieste")));
-            EXPECT_EQ(titoli.last(), QStringLiteral(" Errore nelle dimensioni del foglio"));
+            EXPECT_TRUE(messaggi[0].testo.startsWith(QStringLiteral("Le dimensioni di stampa richieste")));
+            EXPECT_EQ(messaggi.last().titolo, QStringLiteral(" Errore nelle dimensioni del foglio"));
             EXPECT_FALSE(d.chiusa());
         }
         // Exactly on the edge prints.
@@ -787,16 +781,16 @@ TEST_F(DialogoStampa, ParametriErratiEOrientamentoErrato)
     EXPECT_FALSE(FoglioStampa(l, a, 3));
     EXPECT_EQ(l, -1);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_EQ(messaggi[0], QStringLiteral("Orientamento errato"));
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("Orientamento errato"));
     messaggi.clear();
     EXPECT_FALSE(StampaFCPB(&finestra, 0, 0, 0, 287, 0, QString()));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Parametri errati.\r\n\r\nLa larghezza e l' altezza di stampa")));
-    EXPECT_EQ(titoli.last(), QStringLiteral(" Errore nella stampa del documento."));
+    EXPECT_TRUE(messaggi[0].testo.startsWith(QStringLiteral("Parametri errati.\r\n\r\nLa larghezza e l' altezza di stampa")));
+    EXPECT_EQ(messaggi.last().titolo, QStringLiteral(" Errore nella stampa del documento."));
     messaggi.clear();
     EXPECT_FALSE(StampaFCPB(nullptr, 0, 0, 410, 287, 0, QString()));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("L' oggetto da stampare\r\ne' di tipo errato.")));
+    EXPECT_TRUE(messaggi[0].testo.startsWith(QStringLiteral("L' oggetto da stampare\r\ne' di tipo errato.")));
     EXPECT_EQ(DialogoStampaAperto(), nullptr);
 }
 
@@ -860,7 +854,6 @@ TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
     for (const Caso &c : casi) {
         LinguaCorrente = QString::fromLatin1(c.lingua);
         messaggi.clear();
-        titoli.clear();
         EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
             EXPECT_EQ(d.cmdStampa->text(), QString::fromUtf8(c.stampa));
             EXPECT_EQ(d.Label2->text(), QString::fromUtf8(c.consiglio));
@@ -870,8 +863,8 @@ TEST_F(DialogoStampa, ITestiVengonoDaiFileDiLingua)
             d.cmdStampa->click();
         }));
         ASSERT_EQ(messaggi.size(), 1) << c.lingua;
-        EXPECT_EQ(messaggi[0], QString::fromUtf8(c.messaggio)) << c.lingua;
-        EXPECT_EQ(titoli[0], QString::fromUtf8(c.titolo)) << c.lingua;
+        EXPECT_EQ(messaggi[0].testo, QString::fromUtf8(c.messaggio)) << c.lingua;
+        EXPECT_EQ(messaggi[0].titolo, QString::fromUtf8(c.titolo)) << c.lingua;
     }
 }
 

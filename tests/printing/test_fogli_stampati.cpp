@@ -10,14 +10,14 @@
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "printing/formstampafoglio.h"
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/coda_pdf.h"
 #include "tests/printing/fogli_attesi.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,17 +107,12 @@ protected:
         if (const QString motivo = pdf.motivoAssenza(); !motivo.isEmpty())
             GTEST_SKIP() << motivo.toStdString();
         ASSERT_FALSE(pdf.coda.isEmpty()) << "the private server has no default queue";
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi << r.testo;
-            return QMessageBox::Ok;
-        });
         sotto = new FinestraSotto;
         GestoreFinestre::istanza().mostra(sotto);
     }
     void TearDown() override
     {
         ImpostaOsservatoreDialogoProva({});
-        ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
         FinestreDiProva::TearDown();
     }
@@ -154,7 +149,7 @@ protected:
     }
 
     coda_pdf::CodaPdf pdf;
-    QStringList messaggi;
+    MessaggiDiProva messaggi;
     QPointer<FinestraSotto> sotto;
 };
 
@@ -173,8 +168,8 @@ TEST_F(FogliTastiStampaSuCoda, OgniQuadratoCadeAlMillimetroSuA3EA4)
         ASSERT_NE(foglio, nullptr);
         messaggi.clear();
         const QStringList prima = pdf.presenti();
-        ASSERT_TRUE(stampa(c)) << messaggi.join('|').toStdString();
-        EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+        ASSERT_TRUE(stampa(c)) << messaggi.testi().join('|').toStdString();
+        EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
 
         const QString base = cartella() + QStringLiteral("/pagina-") + QString::fromLatin1(c.finestra) +
                              QString::number(int(c.carta)) + QString::number(c.orientamento);

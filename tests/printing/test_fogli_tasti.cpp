@@ -7,7 +7,6 @@
 #include "frame/registro_finestre.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "printing/cattura_finestra.h"
 #include "printing/fogli_tasti.h"
 #include "printing/formstampafoglio.h"
@@ -16,7 +15,8 @@
 #include "printing/stampa_foglio.h"
 #include "tests/printing/fogli_attesi.h"
 #include "tests/printing/test_dialogo_stampa_finto.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QFile>
@@ -516,12 +516,7 @@ TEST_F(FinestreFogli, UnaCatturaFallitaChiudeIlFoglio)
     MotoreStampa::istanza().Azzera();
     // The sheets' own calls of the print dialog, not the test's.
     ImpostaStampaFoglioProva({});
-    QStringList messaggi;
-    ImpostaGestoreMsgBox([&](const RichiestaMessaggio &r) {
-        messaggi << r.titolo + QLatin1Char('|') + r.testo;
-        EXPECT_EQ(r.icona, QMessageBox::Critical);
-        return QMessageBox::Ok;
-    });
+    MessaggiDiProva messaggi;
     int dialoghi = 0;
     ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
         ++dialoghi;
@@ -530,7 +525,6 @@ TEST_F(FinestreFogli, UnaCatturaFallitaChiudeIlFoglio)
     auto ripristina = qScopeGuard([] {
         ImpostaMemoriaCatturaProva(0);
         ImpostaOsservatoreDialogoProva({});
-        ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
     });
 
@@ -538,8 +532,10 @@ TEST_F(FinestreFogli, UnaCatturaFallitaChiudeIlFoglio)
     QPointer<FormStampaFoglio> f = apri(QStringLiteral("FormStampaLU"));
     EXPECT_EQ(dialoghi, 0);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_EQ(messaggi[0], QStringLiteral(" Errore nella stampa del documento.|Si e' verificata una condizione\r\n"
-                                          "inaspettata elaborando l' immagine.\r\n\r\nErrore della stampante."));
+    EXPECT_EQ(messaggi[0].titolo, QStringLiteral(" Errore nella stampa del documento."));
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("Si e' verificata una condizione\r\n"
+                                                "inaspettata elaborando l' immagine.\r\n\r\nErrore della stampante."));
+    EXPECT_EQ(messaggi[0].icona, QMessageBox::Critical);
     EXPECT_TRUE(caricatoDopoMostra);
     EXPECT_TRUE(!f || f->scaricata());
     EXPECT_EQ(DialogoStampaAperto(), nullptr);

@@ -4,13 +4,13 @@
 // chosen place and size on A3 and A4, portrait and landscape; the page is
 // rendered at 1 pixel per millimetre and every square must land within 1 mm
 // of where it belongs. Skipped without such a server.
-#include "platform/msgbox.h"
 #include "printing/cattura_finestra.h"
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
 #include "printing/stampa_foglio.h"
 #include "tests/printing/coda_pdf.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,15 +69,10 @@ protected:
         uscita = pdf.uscita;
         coda = pdf.coda;
         ASSERT_FALSE(coda.isEmpty()) << "the private server has no default queue";
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            messaggi << r.testo;
-            return QMessageBox::Ok;
-        });
     }
     void TearDown() override
     {
         ImpostaOsservatoreDialogoProva({});
-        ImpostaGestoreMsgBox({});
         MotoreStampa::istanza().Azzera();
         StatoPulito::TearDown();
     }
@@ -136,7 +131,7 @@ protected:
                                   .arg(orientamento)
                                   .arg(int(margini.left()))
                                   .arg(QCoreApplication::applicationPid());
-        ASSERT_TRUE(m.StampaInMillimetri(x, y, w, h, segno)) << caso << " " << messaggi.join(' ').toStdString();
+        ASSERT_TRUE(m.StampaInMillimetri(x, y, w, h, segno)) << caso << " " << messaggi.testi().join(' ').toStdString();
         QImage pagina = attendiPagina(segno);
         ASSERT_FALSE(pagina.isNull()) << caso;
         // A landscape job comes out as a portrait page turned: turn it back.
@@ -160,7 +155,7 @@ protected:
 
     coda_pdf::CodaPdf pdf;
     QString uscita, coda;
-    QStringList messaggi;
+    MessaggiDiProva messaggi;
     FinestraQuadrati finestra;
 };
 
@@ -170,7 +165,7 @@ TEST_F(StampaSuCodaInMm, IQuadratiCadonoAlMillimetroSuA3EA4)
     provaQuadrati(QPageSize::A3, 1, 20, 15);
     provaQuadrati(QPageSize::A4, 2, 7, 11);
     provaQuadrati(QPageSize::A4, 1, 5, 25);
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
 }
 
 TEST_F(StampaSuCodaInMm, SuUnaCodaConMarginiIQuadratiStannoNellAreaStampabile)
@@ -193,7 +188,7 @@ TEST_F(StampaSuCodaInMm, SuUnaCodaConMarginiIQuadratiStannoNellAreaStampabile)
     provaQuadrati(QPageSize::A4, 2, 3, 4, QMarginsF(15, 10, 10, 5));
     provaQuadrati(QPageSize::A3, 2, 6, 2, QMarginsF(15, 10, 10, 5));
     amministra("lpadmin", {QStringLiteral("-x"), conMargini});
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
 }
 
 TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
@@ -216,7 +211,7 @@ TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
             d.cmdChiudi->click();
     });
     EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
-    ASSERT_TRUE(chiuso) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(chiuso) << messaggi.testi().join('|').toStdString();
     QImage pagina = attendiPagina(segno);
     const double spostamento = coda_pdf::Raddrizza(pagina, QPageSize::A3);
     verificaQuadrati(pagina, 30, 20, 300, 212, "dialog", spostamento);
@@ -236,11 +231,11 @@ TEST_F(StampaSuCodaInMm, UnaCodaFermaLoDiceENonStampa)
     const bool catturata = CatturaOggetto(&finestra, QSizeF(100, 70));
     const bool stampato = foglio && m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("ferma"));
     amministra("lpadmin", {QStringLiteral("-x"), ferma});
-    ASSERT_TRUE(foglio) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(foglio) << messaggi.testi().join('|').toStdString();
     EXPECT_TRUE(catturata);
     EXPECT_FALSE(stampato);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("ferma"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("ferma"))) << messaggi[0].testo.toStdString();
     // The picture stays for another try.
     EXPECT_FALSE(m.Immagine.isNull());
     EXPECT_EQ(m.NomeStampante, ferma);
@@ -257,7 +252,7 @@ TEST_F(StampaSuCodaInMm, UnaCodaCheRifiutaILavoriLoDiceEIlDialogoResta)
     m.NomeStampante = rifiuta.nome();
     m.ImpostazioniStampante.pagina = QPageSize(QPageSize::A3);
     int l = 0, a = 0;
-    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.testi().join('|').toStdString();
     rifiuta.comando("cupsreject");
     finestra.resize(400, 280);
     const QString segno = QStringLiteral("rifiutato-%1").arg(QCoreApplication::applicationPid());
@@ -268,7 +263,7 @@ TEST_F(StampaSuCodaInMm, UnaCodaCheRifiutaILavoriLoDiceEIlDialogoResta)
         aperto = !d.chiusa();
         nascosta = d.lblStampaInCorso->isHidden();
         ancoraStampa = d.cmdStampa->isEnabled();
-        alRifiuto = messaggi;
+        alRifiuto = messaggi.testi();
         messaggi.clear();
         // The queue takes jobs again: the same sheet prints from the same dialog.
         rifiuta.comando("cupsaccept");
@@ -283,8 +278,8 @@ TEST_F(StampaSuCodaInMm, UnaCodaCheRifiutaILavoriLoDiceEIlDialogoResta)
     EXPECT_TRUE(ancoraStampa);
     ASSERT_EQ(alRifiuto.size(), 1) << alRifiuto.join('|').toStdString();
     EXPECT_TRUE(alRifiuto[0].contains(QStringLiteral("non accetta lavori di stampa"))) << alRifiuto[0].toStdString();
-    ASSERT_TRUE(chiusoPoi) << messaggi.join('|').toStdString();
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(chiusoPoi) << messaggi.testi().join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
     // One job, one sheet.
     EXPECT_FALSE(attendiPagina(segno).isNull());
     EXPECT_EQ(rifiuta.lavori().size(), 1) << rifiuta.lavori().join('|').toStdString();
@@ -298,7 +293,7 @@ TEST_F(StampaSuCodaInMm, UnaPaginaRimastaAMetaNonArrivaAllaCoda)
     MotoreStampa &m = MotoreStampa::istanza();
     m.NomeStampante = piena.nome();
     int l = 0, a = 0;
-    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.testi().join('|').toStdString();
     finestra.resize(300, 200);
     ASSERT_TRUE(CatturaOggetto(&finestra, QSizeF(100, 70)));
     bool stampato = true;
@@ -309,12 +304,12 @@ TEST_F(StampaSuCodaInMm, UnaPaginaRimastaAMetaNonArrivaAllaCoda)
     }
     EXPECT_FALSE(stampato);
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("La pagina non è stata completata"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("La pagina non è stata completata"))) << messaggi[0].testo.toStdString();
     EXPECT_TRUE(piena.lavori().isEmpty()) << piena.lavori().join('|').toStdString();
     // With room on the disk again the same picture goes out, once.
     messaggi.clear();
     EXPECT_TRUE(m.StampaInMillimetri(0, 0, 100, 70, QStringLiteral("disco-pieno")));
-    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
     EXPECT_EQ(piena.lavori().size(), 1) << piena.lavori().join('|').toStdString();
 }
 
@@ -340,7 +335,7 @@ TEST_F(StampaSuCodaInMm, UnaLaserConMarginiInBiancoENero)
     const bool orizzontale = FoglioStampa(lo, ao, 2);
     const int colore = m.ColoreStampante;
     amministra("lpadmin", {QStringLiteral("-x"), laser});
-    ASSERT_TRUE(verticale && orizzontale) << messaggi.join('|').toStdString();
+    ASSERT_TRUE(verticale && orizzontale) << messaggi.testi().join('|').toStdString();
     // Less than the whole sheet, and the same printable area turned.
     EXPECT_LT(lv, 210);
     EXPECT_LT(av, 297);

@@ -21,7 +21,7 @@
 // release and press pairs with the same time.
 #include "controls/tastiera_scansione.h"
 #include "frame/finestra_esercizio.h"
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include <QEvent>
 #include <QList>

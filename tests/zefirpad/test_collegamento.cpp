@@ -11,7 +11,8 @@
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
 #include "servizio_finto.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,25 +66,17 @@ protected:
         ASSERT_TRUE(servizio.porta() != 0);
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            modali.push_back(r);
-            return risposta;
-        });
-        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *box) { avvisi.push_back(box); });
+        messaggi.osservaAvvisi();
         sostituisci(FinestraEsercizio::MenuDellaFamiglia(FinestraEsercizio::Famiglia::Barre),
                     [] { return new FormVuota(QStringLiteral("FormMenuFinto")); });
         sostituisci(kFoglio, {});
     }
     void TearDown() override
     {
-        for (const auto &b : avvisi)
-            if (b)
-                b->close();
+        messaggi.chiudiAvvisi();
         FinestreDiProva::TearDown();
         for (auto &[nome, vecchio] : vecchie)
             SostituisciFinestra(nome, vecchio);
-        ImpostaOsservatoreMsgBoxNonBloccante({});
-        ImpostaGestoreMsgBox({});
     }
     void sostituisci(const QString &nome, CostruttoreForm c)
     {
@@ -108,18 +101,9 @@ protected:
         EXPECT_TRUE(f->presa()->TastieraCollegata());
         return f;
     }
-    int avvisiAperti() const
-    {
-        int n = 0;
-        for (const auto &b : avvisi)
-            n += (b && b->isVisible()) ? 1 : 0;
-        return n;
-    }
 
     ServizioFinto servizio;
-    std::vector<RichiestaMessaggio> modali;
-    std::vector<QPointer<QMessageBox>> avvisi;
-    QMessageBox::StandardButton risposta = QMessageBox::Ok;
+    MessaggiDiProva messaggi;
     std::map<QString, CostruttoreForm> vecchie;
 };
 
@@ -131,7 +115,7 @@ TEST_F(Collegamento, IByteSulFiloAlCaricamentoAllAttivazioneEAllUscita)
 
     // The key sheet comes and goes: the window is active again and asks again.
     sostituisci(kFoglio, [] { return new FormVuota(kFoglio); });
-    risposta = QMessageBox::Yes;
+    messaggi.risposta = QMessageBox::Yes;
     f->VoceFoglioTastiera()->trigger();
     Form *foglio = GestoreFinestre::istanza().trova(kFoglio);
     ASSERT_NE(foglio, nullptr);
@@ -146,7 +130,7 @@ TEST_F(Collegamento, IByteSulFiloAlCaricamentoAllAttivazioneEAllUscita)
     EXPECT_TRUE(servizio.AttendiFine());
     EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH02#REQ-TOUCH02#REQ-DEFAULT"));
     EXPECT_EQ(servizio.Connessioni(), 1);
-    EXPECT_TRUE(modali.size() == 1 && avvisi.empty()) << "only the sheet's question";
+    EXPECT_TRUE(messaggi.size() == 1 && messaggi.avvisi.empty()) << "only the sheet's question";
 }
 
 TEST_F(Collegamento, LaRichiestaDiUscitaArrivaAncheSeLaFinestraSparisceSubito)
@@ -213,8 +197,8 @@ TEST_F(Collegamento, MessaggiConLaTastieraAccesa)
         EXPECT_EQ(f->tasti, caso.tasti);
         EXPECT_TRUE(f->presa()->TastieraCollegata()) << "only \"OK\" turns touch over";
     }
-    EXPECT_EQ(avvisi.size(), 1u);
-    EXPECT_TRUE(modali.empty());
+    EXPECT_EQ(messaggi.avvisi.size(), 1u);
+    EXPECT_TRUE(messaggi.empty());
 }
 
 TEST_F(Collegamento, OKAccendeSpegneRiaccendeEMostraIlMessaggioSoloAccendendo)
@@ -226,9 +210,9 @@ TEST_F(Collegamento, OKAccendeSpegneRiaccendeEMostraIlMessaggioSoloAccendendo)
         SCOPED_TRACE(i);
         ASSERT_TRUE(servizio.Accendi());
         EXPECT_EQ(f->presa()->TastieraCollegata(), atteso[i]);
-        ASSERT_EQ(avvisi.size(), avvisiAttesi[i]);
+        ASSERT_EQ(messaggi.avvisi.size(), avvisiAttesi[i]);
         if (atteso[i]) {
-            QMessageBox *box = avvisi.back();
+            QMessageBox *box = messaggi.avvisi.back();
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->isVisible());
             EXPECT_EQ(box->text(), MessaggioTastieraCollegata);
@@ -239,20 +223,20 @@ TEST_F(Collegamento, OKAccendeSpegneRiaccendeEMostraIlMessaggioSoloAccendendo)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }));
         }
     }
-    EXPECT_TRUE(modali.empty());
+    EXPECT_TRUE(messaggi.empty());
     EXPECT_TRUE(f->tasti.empty());
 }
 
 TEST_F(Collegamento, ITocchiAgisconoMentreIlMessaggioEApertoEUnSoloMessaggioAllaVolta)
 {
     FinestraZFProva *f = apriConTastiera();
-    ASSERT_EQ(avvisiAperti(), 1);
+    ASSERT_EQ(messaggi.avvisiAperti(), 1);
     ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 1));
     EXPECT_EQ(f->tasti, std::vector<int>{1});
     ASSERT_TRUE(servizio.Accendi());   // off
     ASSERT_TRUE(servizio.Accendi());   // on again, the first box still open
-    EXPECT_EQ(avvisiAperti(), 1);
-    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(messaggi.avvisiAperti(), 1);
+    EXPECT_EQ(messaggi.avvisi.size(), 1u);
     ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 16));
     EXPECT_EQ(f->tasti, (std::vector<int>{1, 16}));
 }
@@ -282,8 +266,8 @@ TEST_F(Collegamento, SenzaServizioLaFinestraSiUsaESiChiudeInSilenzio)
     f->mnuEsci_Click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
     EXPECT_NE(GestoreFinestre::istanza().trova(QStringLiteral("FormMenuFinto")), nullptr);
-    EXPECT_TRUE(modali.empty());
-    EXPECT_TRUE(avvisi.empty());
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_TRUE(messaggi.avvisi.empty());
     EXPECT_EQ(servizio.Connessioni(), 0);
 }
 
@@ -298,8 +282,8 @@ TEST_F(Collegamento, IlServizioCheChiudeNonCambiaNullaENonDiceNulla)
     QPointer<FinestraZFProva> guardia(f);
     f->mnuEsci_Click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
-    EXPECT_TRUE(modali.empty());
-    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_EQ(messaggi.avvisi.size(), 1u);
     EXPECT_EQ(servizio.Ricevuto(), QByteArray("02#REQ-TOUCH"));
 }
 
@@ -309,21 +293,21 @@ TEST_F(Collegamento, FoglioDeiTasti)
     const int attivazioni = f->attivazioni;
 
     // No: nothing.
-    risposta = QMessageBox::No;
+    messaggi.risposta = QMessageBox::No;
     f->presa()->MenuFoglio_Click();
-    ASSERT_EQ(modali.size(), 1u);
-    EXPECT_EQ(modali[0].testo, DomandaFoglioTastiera);
-    EXPECT_EQ(modali[0].titolo, QStringLiteral("Esercitazioni sulle contarello"));
-    EXPECT_EQ(modali[0].icona, QMessageBox::Information);
-    EXPECT_EQ(modali[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0].testo, DomandaFoglioTastiera);
+    EXPECT_EQ(messaggi[0].titolo, QStringLiteral("Esercitazioni sulle contarello"));
+    EXPECT_EQ(messaggi[0].icona, QMessageBox::Information);
+    EXPECT_EQ(messaggi[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
 
     // Yes with no sheet to show: a short message, the window as it was.
-    risposta = QMessageBox::Yes;
+    messaggi.risposta = QMessageBox::Yes;
     f->presa()->MenuFoglio_Click();
-    ASSERT_EQ(modali.size(), 3u);
-    EXPECT_EQ(modali[2].testo, MessaggioFoglioNonDisponibile());
-    EXPECT_FALSE(modali[2].testo.isEmpty());
+    ASSERT_EQ(messaggi.size(), 3);
+    EXPECT_EQ(messaggi[2].testo, MessaggioFoglioNonDisponibile());
+    EXPECT_FALSE(messaggi[2].testo.isEmpty());
     EXPECT_EQ(GestoreFinestre::istanza().attiva(), f);
     EXPECT_EQ(f->attivazioni, attivazioni);
 

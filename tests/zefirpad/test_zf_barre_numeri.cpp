@@ -15,9 +15,10 @@
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
 #include "servizio_finto.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,10 +31,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -47,18 +45,15 @@ struct RigaZF {
     const char *testoGiusto;      // the answer box once solved
 };
 
-// The fraction that makes the generator's R(k) give n.
-double per(int n, int k) { return (n + 0.5) / k; }
-
 const RigaZF kRighe[] = {
     // Bars up to 20, kind 1: 4 + 4, the sum covered.
     {"FormBarre20ZF", 20, {0.35, 0.6}, 8, "     4 +  4 =  8", "8"},
     // Bars up to 10: the largest answer, 10, touched as the keys 2 and 1.
     {"FormBarre10ZF", 10, {0.95, 0.6}, 10, "     6 +  4 =  10", "10"},
     // Total level 2: 7 + 5.
-    {"FormNumeriTotaleZF", 2, {per(7, 11), per(5, 11)}, 12, " 7 +  5 =  12", " 12"},
+    {"FormNumeriTotaleZF", 2, {Per(7, 11), Per(5, 11)}, 12, " 7 +  5 =  12", " 12"},
     // Addend level 2: 3 + ____ = 7.
-    {"FormNumeriAddendoZF", 2, {per(6, 10), per(3, 7)}, 4, " 3 +  4 =  7", " 4"},
+    {"FormNumeriAddendoZF", 2, {Per(6, 10), Per(3, 7)}, 4, " 3 +  4 =  7", " 4"},
 };
 
 // What a test sees of either family's window.
@@ -103,51 +98,32 @@ protected:
         ASSERT_NE(servizio.porta(), 0);
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
-        // The modal boxes (the key-sheet question): what a test does while
-        // one is open, then its answer.
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            domande.push_back(r.testo);
-            if (durante)
-                durante();
-            return risposta;
-        });
-        // The "touch on" box is shown and stays open.
-        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *b) { avvisi.push_back(b); });
+        // The modal boxes (the key-sheet question) are answered No unless a
+        // test says otherwise; the "touch on" box is shown and stays open.
+        messaggi.risposta = QMessageBox::No;
+        messaggi.osservaAvvisi();
     }
     void TearDown() override
     {
-        for (const auto &b : avvisi)
-            if (b)
-                b->close();
+        messaggi.chiudiAvvisi();
         FinestreDiProva::TearDown();
         // The real key sheets again (a test stands an empty window in for them).
         for (auto &[foglio, vero] : fogli)
             SostituisciFinestra(foglio, vero);
-        ImpostaOsservatoreMsgBoxNonBloccante({});
-        ImpostaGestoreMsgBox({});
     }
 
     // Opens the window as its menu does, waits for its link and its touch
     // request and turns touch input on.
     Vista apri(const RigaZF &r)
     {
-        auto coda = std::make_shared<std::deque<double>>(r.casuali.begin(), r.casuali.end());
-        ImpostaSorgenteCasuale([coda] {
-            if (coda->empty())
-                return 0.5;
-            const double x = coda->front();
-            coda->pop_front();
-            return x;
-        });
+        CopioneCasuale(r.casuali);
         NumeroMassimo = r.massimoOLivello;
         TipoEsercizio = int16_t(r.massimoOLivello);
         Vista v;
         const int connessioni = servizio.Connessioni();
-        Form *form = CreaFinestra(QString::fromLatin1(r.finestra));
+        Form *form = ApriComeIlMenu(QString::fromLatin1(r.finestra));
         if (!form)
             return v;
-        GestoreFinestre::istanza().mostra(form);
-        QApplication::setActiveWindow(form);
         v.f = qobject_cast<FinestraEsercizio *>(form);
         v.barre = qobject_cast<FinestraBarreZF *>(form);
         v.numeri = qobject_cast<FinestraNumeriZF *>(form);
@@ -155,7 +131,7 @@ protected:
                             servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Accendi();
         EXPECT_TRUE(pronta);
         EXPECT_TRUE(v.presa() && v.presa()->TastieraCollegata());
-        EXPECT_TRUE(!avvisi.empty() && avvisi.back() && avvisi.back()->isVisible());
+        EXPECT_TRUE(!messaggi.avvisi.empty() && messaggi.avvisi.back() && messaggi.avvisi.back()->isVisible());
         return v;
     }
 
@@ -169,10 +145,7 @@ protected:
     }
 
     ServizioFinto servizio;
-    std::vector<QPointer<QMessageBox>> avvisi;
-    QStringList domande;
-    std::function<void()> durante;
-    QMessageBox::StandardButton risposta = QMessageBox::No;
+    MessaggiDiProva messaggi;
     std::map<QString, CostruttoreForm> fogli;
 };
 
@@ -317,16 +290,16 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         ASSERT_TRUE(v.f);
         const QString intestazione = v.f->TestoLog();
         QString visto;
-        durante = [&] {
+        messaggi.durante = [&] {
             cifre(r.giusta);
             tasto(15);
             visto = v.testo();
         };
-        risposta = QMessageBox::No;
+        messaggi.risposta = QMessageBox::No;
         v.voceFoglio()->trigger();
-        durante = {};
-        ASSERT_EQ(domande.size(), 1);
-        EXPECT_EQ(domande[0], DomandaFoglioTastiera);
+        messaggi.durante = {};
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_EQ(messaggi[0].testo, DomandaFoglioTastiera);
         EXPECT_EQ(visto, QString::fromLatin1(r.testoGiusto));
         EXPECT_TRUE(v.risolta());
         EXPECT_EQ(v.f->TestoLog(), intestazione + QString::fromLatin1(r.rigaLog) + "\r\n");
@@ -336,7 +309,7 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         fogli.emplace(foglio, vero);
         const int aiuti = v.barre ? v.barre->elementiAiuto(Barra::Somma) : 0;
         servizio.DimenticaRicevuto();
-        risposta = QMessageBox::Yes;
+        messaggi.risposta = QMessageBox::Yes;
         v.voceFoglio()->trigger();
         Form *sopra = GestoreFinestre::istanza().trova(foglio);
         ASSERT_NE(sopra, nullptr);
@@ -359,7 +332,7 @@ TEST_F(ZefirpadBarreNumeri, FoglioDeiTastiEUscita)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
         EXPECT_NE(GestoreFinestre::istanza().trova(v.barre ? "FormMenuBarre" : "FormMenuNumeri"), nullptr);
         NumeroEsatti = 0;
-        domande.clear();
+        messaggi.clear();
         ScaricaFinestreDiProva();
     }
 }
@@ -385,9 +358,9 @@ TEST_F(ZefirpadBarreNumeri, TastieraEMenu)
         }
 
         // The pupil closes the "touch on" box and takes the keyboard.
-        ASSERT_FALSE(avvisi.empty());
-        QTest::keyClick(avvisi.back(), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !avvisi.back() || !avvisi.back()->isVisible(); }));
+        ASSERT_FALSE(messaggi.avvisi.empty());
+        QTest::keyClick(messaggi.avvisi.back(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.avvisi.back() || !messaggi.avvisi.back()->isVisible(); }));
         QApplication::setActiveWindow(v.f);   // as a desktop gives the window back its keys
         ASSERT_EQ(QApplication::focusWidget(), v.box());
         QTest::keyClicks(v.box(), "9" + QString::number(r.giusta));

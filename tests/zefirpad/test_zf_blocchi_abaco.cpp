@@ -20,8 +20,8 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 #include "tests/zefirpad/servizio_finto.h"
 
 #include <QAction>
@@ -32,8 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-
-#include <functional>
 
 namespace {
 
@@ -85,7 +83,7 @@ QList<int> Tranne(const QList<int> &tutti, const QList<int> &attivi)
 }
 
 const Copione Copioni[] = {
-    {"LU_exchange_by_touch",
+    {"LU_cambio_al_tocco",
      "FormLUZF",
      2,
      {{.inerti = Tranne(Blocchi0a9, {2, 3, 7, 8})},
@@ -103,7 +101,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0},
      3},
-    {"LU_no_exchange",
+    {"LU_senza_cambio",
      "FormLUZF",
      5,   // only tens added: the digits come right after the union
      {{.tasti = {2}, .volte = Cifra('1', 1)},
@@ -115,14 +113,14 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0},
      3},
-    {"LU_wrong_addend",
+    {"LU_addendo_sbagliato",
      "FormLUZF",
      5,
      {{.tasti = {2}, .volte = Cifra('1', 1, 1)}, {.tasti = {3}, .volte = Cifra('1', 0)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
      7},
-    {"HLU_two_exchanges",
+    {"HLU_due_cambi",
      "FormHLUZF",
      5,
      {{.inerti = Tranne(Blocchi0a9, {1, 2, 3, 7, 8})},
@@ -140,7 +138,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0, 4.0},
      3},
-    {"HLU_longs_only",
+    {"HLU_solo_lunghi",
      "FormHLUZF",
      3,   // only the longs need an exchange: key 5 is offered at once, key 6 never
      {{.tasti = {1}, .volte = Cifra('1', 2)},
@@ -156,14 +154,14 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {2.0, 4.0},
      3},
-    {"HLU_wrong_addend",
+    {"HLU_addendo_sbagliato",
      "FormHLUZF",
      1,
      {{.tasti = {1}, .volte = Cifra('1', 2, 1)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
      7},
-    {"Abacus_exchange_by_touch",
+    {"Abaco_cambio_al_tocco",
      "FormAbacoZF",
      2,
      // A total below 100: keys 1 and 2 only play "no".
@@ -178,7 +176,7 @@ const Copione Copioni[] = {
      Esito::Risolto,
      {},
      4},
-    {"Abacus_full_rods",
+    {"Abaco_aste_piene",
      "FormAbacoZF",
      18,   // three exchanges: the total has thousands
      {{.tasti = {3}, .volte = {0, 0, 10}},
@@ -195,7 +193,7 @@ const Copione Copioni[] = {
      Esito::Sbagliato,
      {},
      10},
-    {"Abacus_thousands_and_bin",
+    {"Abaco_migliaia_e_cestino",
      "FormAbacoZF",
      16,
      {{.tasti = {1}, .volte = Cifra('T', 3)},
@@ -218,22 +216,16 @@ protected:
     void SetUp() override
     {
         FinestreDiProva::SetUp();
-        CaricaTestiCondivisi();
-        SuoniAttivi = true;
+        TestiESuoniDelProgramma(suoni);
         TitoloEsercizio = QStringLiteral("Abaco - prova");
         InizializzaCasuale(11);
         DomandaFoglioTastiera = QStringLiteral("Vuoi stampare il foglio?");
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         ImpostaAttesaProva([this](double s) { inAttesa(s); });
-        ImpostaGestoreMsgBox([this](const RichiestaMessaggio &r) {
-            domande << r.testo;
-            return duranteDomanda ? duranteDomanda() : QMessageBox::Ok;
-        });
     }
     void TearDown() override
     {
         FinestreDiProva::TearDown();
-        ImpostaGestoreMsgBox({});
         for (auto it = vecchie.begin(); it != vecchie.end(); ++it)
             SostituisciFinestra(it.key(), it.value());
     }
@@ -400,13 +392,12 @@ protected:
     int tocchi = 0;
     QList<double> attese;
     ServizioFinto servizio;
-    QStringList domande;
-    std::function<QMessageBox::StandardButton()> duranteDomanda;
+    MessaggiDiProva messaggi;
     QStringList fatte;
     QMap<QString, CostruttoreForm> vecchie;
 };
 
-TEST_P(ZefirpadBlocchiAbaco, TouchScript)
+TEST_P(ZefirpadBlocchiAbaco, CopioneDiTocchi)
 {
     const Copione &c = GetParam();
     TipoEsercizio = int16_t(c.tipo);
@@ -494,15 +485,15 @@ TEST_P(ZefirpadBlocchiAbaco, TouchScript)
     const QString foglio = QString::fromLatin1(blocchi ? (qobject_cast<FormLUZF *>(blocchi) ? "FormStampaLU" : "FormStampaPLU")
                                                        : "FormStampaAbaco");
     sostituisci(foglio);
-    duranteDomanda = [&] {
+    messaggi.durante = [&] {
         const QString prima = stato();
         tocca(c.tastoConDomanda);
         EXPECT_NE(stato().toStdString(), prima.toStdString()) << "the touch under the question";
-        return QMessageBox::Yes;
     };
+    messaggi.risposta = QMessageBox::Yes;
     servizio.DimenticaRicevuto();
     voci.first()->trigger();
-    EXPECT_EQ(domande.join(QLatin1Char('|')).toStdString(),
+    EXPECT_EQ(messaggi.testi().join(QLatin1Char('|')).toStdString(),
               (MessaggioTastieraCollegata + QLatin1Char('|') + DomandaFoglioTastiera).toStdString());
     EXPECT_EQ(fatte.join(QLatin1Char('|')).toStdString(), foglio.toStdString());
 

@@ -18,8 +18,9 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
-#include "platform/msgbox.h"
-#include "tests/support.h"
+#include "tests/support/casuale_prova.h"
+#include "tests/support/messaggi_prova.h"
+#include "tests/support/support.h"
 #include "tests/zefirpad/servizio_finto.h"
 
 #include <QAbstractButton>
@@ -32,8 +33,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -48,18 +47,15 @@ struct RigaPannello {
     unsigned seme;
 };
 
-// The fraction that makes the generator's R(k) give n.
-double per(int n, int k) { return (n + 0.5) / k; }
-
 const RigaPannello kRighe[] = {
     // 4 + 4, the sum covered.
     {"FormBarre20ZF", Famiglia::Barre, 20, {0.35, 0.6}, 1},
     // 6 + 4: the answer 10, two digits.
     {"FormBarre10ZF", Famiglia::Barre, 10, {0.95, 0.6}, 1},
     // 7 + 5.
-    {"FormNumeriTotaleZF", Famiglia::Numeri, 2, {per(7, 11), per(5, 11)}, 1},
+    {"FormNumeriTotaleZF", Famiglia::Numeri, 2, {Per(7, 11), Per(5, 11)}, 1},
     // 3 + ____ = 7.
-    {"FormNumeriAddendoZF", Famiglia::Numeri, 2, {per(6, 10), per(3, 7)}, 1},
+    {"FormNumeriAddendoZF", Famiglia::Numeri, 2, {Per(6, 10), Per(3, 7)}, 1},
     // Within 99 with an exchange of units.
     {"FormLUZF", Famiglia::Blocchi, 2, {}, 11},
     // Within 999 with both exchanges.
@@ -85,7 +81,7 @@ protected:
         MessaggioTastieraCollegata = QStringLiteral("Tastiera collegata");
         TitoloEsercizio = QStringLiteral("prova");
         // The "touch on" box stays open all along.
-        ImpostaOsservatoreMsgBoxNonBloccante([this](QMessageBox *b) { avvisi.push_back(b); });
+        messaggi.osservaAvvisi();
         // No real seconds; the exchange of blocks plays its movie to the end.
         ImpostaAttesaProva([this](double secondi) {
             if (blocchi && secondi == 4.0)
@@ -95,26 +91,15 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto &b : avvisi)
-            if (b)
-                b->close();
+        messaggi.chiudiAvvisi();
         FinestreDiProva::TearDown();
-        ImpostaOsservatoreMsgBoxNonBloccante({});
     }
 
     bool apri(const RigaPannello &r)
     {
         InizializzaCasuale(r.seme);
-        if (!r.casuali.empty()) {
-            auto coda = std::make_shared<std::deque<double>>(r.casuali.begin(), r.casuali.end());
-            ImpostaSorgenteCasuale([coda] {
-                if (coda->empty())
-                    return 0.5;
-                const double x = coda->front();
-                coda->pop_front();
-                return x;
-            });
-        }
+        if (!r.casuali.empty())
+            CopioneCasuale(r.casuali);
         NumeroMassimo = int16_t(r.tipo);
         TipoEsercizio = int16_t(r.tipo);
         Form *form = CreaFinestra(QString::fromLatin1(r.finestra));
@@ -294,7 +279,7 @@ protected:
     }
 
     ServizioFinto servizio;
-    std::vector<QPointer<QMessageBox>> avvisi;
+    MessaggiDiProva messaggi;
     QPointer<FinestraEsercizio> f;
     FinestraBarreZF *barre = nullptr;
     FinestraNumeriZF *numeri = nullptr;

@@ -9,9 +9,26 @@
 
 #include <functional>
 
+class Form;
+
 // Unloads every window the test left loaded and deletes them at once, so the
 // next test starts with none.
 void ScaricaFinestreDiProva();
+
+// Windows shown at their designed size from now on (see ConFinestre).
+void InizioFinestreDiProva();
+// Unloads every window left loaded, maximizes windows again and gives back the
+// real sounds and waits (see ConFinestre).
+void FineFinestreDiProva();
+
+// The program's own shared texts (from the language file of the program
+// folder), sounds on, and every sound caught by name in `registro` instead of
+// played.
+void TestiESuoniDelProgramma(QStringList &registro);
+
+// Opens a window of the registry as a menu does: made, shown and active;
+// nullptr when no window has that name.
+Form *ApriComeIlMenu(const QString &nome);
 
 // Every test starts from the shared state of a fresh run, with the program
 // folder pointed at an empty temporary folder of its own.
@@ -27,14 +44,30 @@ protected:
     QTemporaryDir dir;
 };
 
-// An exercise window's test: a clean state, windows shown at their designed
-// size (not maximized), the shared texts the windows write, and the feedback
-// sounds caught by name instead of played. Every window left loaded is
-// unloaded at the end.
-class FinestreDiProva : public StatoPulito {
+// Windows shown at their designed size (not maximized), after what Base sets
+// up. At the end every window the test left loaded is unloaded, windows are
+// maximized again, the sounds and the waits are the real ones again, and then
+// Base ends.
+template <class Base = ::testing::Test> class ConFinestre : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        InizioFinestreDiProva();
+    }
+    void TearDown() override
+    {
+        FineFinestreDiProva();
+        Base::TearDown();
+    }
+};
+
+// An exercise window's test: a clean state, windows at their designed size,
+// the shared texts the windows write, and the feedback sounds caught by name
+// instead of played.
+class FinestreDiProva : public ConFinestre<StatoPulito> {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QStringList suoni;
 };

@@ -1,6 +1,7 @@
-#include "tests/support.h"
+#include "tests/support/support.h"
 
 #include "frame/casuale.h"
+#include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/attendi.h"
@@ -8,8 +9,8 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,10 +48,40 @@ void ScaricaFinestreDiProva()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void InizioFinestreDiProva()
+{
+    GestoreFinestre::istanza().impostaMassimizza(false);
+}
+
+void FineFinestreDiProva()
+{
+    ScaricaFinestreDiProva();
+    GestoreFinestre::istanza().impostaMassimizza(true);
+    ImpostaRegistroSuoni({});
+    // A test that replaced the waits gives the real ones back.
+    ImpostaAttesaProva({});
+}
+
+void TestiESuoniDelProgramma(QStringList &registro)
+{
+    CaricaTestiCondivisi();
+    SuoniAttivi = true;
+    ImpostaRegistroSuoni([&registro](const QString &nome) { registro << nome; });
+}
+
+Form *ApriComeIlMenu(const QString &nome)
+{
+    Form *f = CreaFinestra(nome);
+    if (!f)
+        return nullptr;
+    GestoreFinestre::istanza().mostra(f);
+    QApplication::setActiveWindow(f);
+    return f;
+}
+
 void FinestreDiProva::SetUp()
 {
-    StatoPulito::SetUp();
-    GestoreFinestre::istanza().impostaMassimizza(false);
+    ConFinestre::SetUp();
     ImpostaRegistroSuoni([this](const QString &nome) { suoni << nome; });
     TestoEsatti = QStringLiteral("Esatte:");
     TestoErrati = QStringLiteral("Errate:");
@@ -66,14 +97,4 @@ void FinestreDiProva::SetUp()
     IstruzioneBarraGialla = QStringLiteral("Quanti quadretti ha la barra azzurra?");
     IstruzioneBarraVerde = QStringLiteral("Quanti quadretti ha la barra verde?");
     TitoloEsercizio = QStringLiteral("Solo numeri - prova");
-}
-
-void FinestreDiProva::TearDown()
-{
-    ScaricaFinestreDiProva();
-    GestoreFinestre::istanza().impostaMassimizza(true);
-    ImpostaRegistroSuoni({});
-    // A test that replaced the waits gives the real ones back.
-    ImpostaAttesaProva({});
-    StatoPulito::TearDown();
 }

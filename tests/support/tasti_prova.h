@@ -1,8 +1,9 @@
 #pragma once
-// Keys as a display server sends them, for the tests of held keys: every
-// event carries a time, and a held key comes as a press, pairs of a release
-// and a press with the same time (as Xvfb sends them, not marked as
-// auto-repeat), and the last release.
+// Key events for the tests. As a display server sends them, for the tests of
+// held keys: every event carries a time, and a held key comes as a press,
+// pairs of a release and a press with the same time (as Xvfb sends them, not
+// marked as auto-repeat), and the last release. And presses and releases
+// without a time, sent straight to a widget.
 #include "platform/tasti.h"
 
 #include <QApplication>
@@ -40,6 +41,35 @@ inline void Invia(QObject *destinatario, QEvent::Type tipo, Qt::Key tasto, unsig
     QKeyEvent e(tipo, tasto, modificatori, TestoDi(tasto), ripetuto);
     e.setTimestamp(tempo);
     QApplication::sendEvent(destinatario, &e);
+}
+
+// A press or a release without a time, straight to its receiver, as QTest
+// sends them; ripetuto marks it as a held key's auto-repeat.
+inline void Abbassa(QObject *destinatario, Qt::Key tasto, bool ripetuto = false)
+{
+    Invia(destinatario, QEvent::KeyPress, tasto, 0, Qt::NoModifier, ripetuto);
+}
+inline void Alza(QObject *destinatario, Qt::Key tasto, bool ripetuto = false)
+{
+    Invia(destinatario, QEvent::KeyRelease, tasto, 0, Qt::NoModifier, ripetuto);
+}
+
+// A press and its release, without times.
+inline void Batti(QObject *destinatario, Qt::Key tasto)
+{
+    Abbassa(destinatario, tasto);
+    Alza(destinatario, tasto);
+}
+
+// A held key between its press and its release where the display server
+// marks the repeats: `volte` pairs of a release and a press marked as
+// auto-repeat, without times.
+inline void Ripeti(QObject *destinatario, Qt::Key tasto, int volte)
+{
+    for (int i = 0; i < volte; ++i) {
+        Alza(destinatario, tasto, true);
+        Abbassa(destinatario, tasto, true);
+    }
 }
 
 // Where the display server delivers a key: the window of the focused widget
