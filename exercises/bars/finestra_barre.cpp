@@ -326,7 +326,7 @@ void FinestraBarre::Form_Activate()
     // 6: the help squares, once per load.
     creaQuadrettiAiuto();
     m_pronta = true;
-    DopoPreparazioneTavola();
+    PosaInput();
     if (inUscita())
         return;
     // 7: text colours of the number slots.
@@ -334,7 +334,7 @@ void FinestraBarre::Form_Activate()
         ImpostaColoreTesto(m_label4[size_t(slot)], ColoreSlot(slot));
     // 8: the first addition.
     NuovoEsercizio();
-    FineAttivazione();
+    DopoAttivazione();
 }
 
 void FinestraBarre::Form_Resize()
@@ -367,7 +367,7 @@ void FinestraBarre::NuovoEsercizio()
 {
     if (!m_pronta || inUscita())
         return;
-    PreparaRisposta();
+    PreparaNuovoEsercizio();
     if (m_line1)
         m_line1->hide();
     if (PulsanteAvanti())
@@ -375,7 +375,7 @@ void FinestraBarre::NuovoEsercizio()
     nascondiAiuto();
     m_modello.NuovaAddizione(TipoEsercizio);
     mostraAddizione();
-    DopoAddizione();
+    DopoNuovoEsercizio();
 }
 
 void FinestraBarre::GeneraCaso1()
@@ -477,10 +477,10 @@ bool FinestraBarre::Conferma(int numero)
             PulsanteAvanti()->setEnabled(true);
         ScriviRigaLog();
         ScriviSlotNumeri();
-        BloccaRisposta();
+        DopoRispostaGiusta();
         return true;
     }
     RispostaSbagliata();
-    DopoRispostaSbagliata(numero);
+    DopoRispostaSbagliata();
     return false;
 }

@@ -131,7 +131,7 @@ protected:
     // The answer check of the typed and button windows, in their order: a
     // right answer gives the frame's right feedback, shows the bars' numbers,
     // enables the next button, appends the log line, fills the number slots,
-    // then BloccaRisposta; a wrong one gives the frame's wrong feedback, then
+    // then DopoRispostaGiusta; a wrong one gives the frame's wrong feedback, then
     // DopoRispostaSbagliata. A solved addition takes no answer. Returns
     // whether the answer was right.
     bool Conferma(int numero);
@@ -152,15 +152,9 @@ protected:
     // The answer box TestoInput over a number slot, writing in a colour.
     void PosaCasellaSuSlot(int slot, const QColor &colore);
 
-    // Hooks of the input modes.
-    virtual void PreparaRisposta() {}                // first step of a new addition
+    // The bars' own moments, filled by the input windows (empty by default).
     virtual void OccupaSlot(int slot) { (void)slot; } // the answer widget takes the open slot
     virtual void AllineaRisposta(int slot) { (void)slot; } // after a resize: back over the open slot
-    virtual void BloccaRisposta() {}                 // after a right answer: freeze, focus
-    virtual void DopoRispostaSbagliata(int numero) { (void)numero; }
-    virtual void DopoPreparazioneTavola() {}         // after the help squares exist (keypad placement)
-    virtual void FineAttivazione() {}                // after the first addition (keypad start)
-    virtual void DopoAddizione() {}                  // last step of a new addition
 
     // Twips of the board (as the model measures) to pixels.
     static int Pixel(int twips);

@@ -44,15 +44,15 @@ FinestraBarreScansione::FinestraBarreScansione(const QString &nome, int numeroMa
 
 FinestraBarreScansione::~FinestraBarreScansione() = default;
 
-void FinestraBarreScansione::DopoPreparazioneTavola() { PosaTastieraSu(m_tastiera, m_segnaposto); }
+void FinestraBarreScansione::PosaInput() { PosaTastieraSu(m_tastiera, m_segnaposto); }
 
-void FinestraBarreScansione::FineAttivazione()
+void FinestraBarreScansione::DopoAttivazione()
 {
     ImpostaScansione(m_tastiera);
     m_tastiera->Attiva();
 }
 
-void FinestraBarreScansione::PreparaRisposta()
+void FinestraBarreScansione::PreparaNuovoEsercizio()
 {
     ++m_addizioni;
     m_tastiera->DisattivaAvanti();
