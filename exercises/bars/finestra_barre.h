@@ -139,7 +139,7 @@ protected:
     // The model itself, for windows whose answer check keeps an order of its
     // own (the scanning windows): they answer through it and then run the
     // single steps below.
-    ModelloBarre &modelloDellaFinestra() { return m_modello; }
+    ModelloBarre &modelloDaAggiornare() { return m_modello; }
 
     // Single steps of a right answer, for windows with an order of their own.
     void RivelaBarre();          // n1, n2, n3 show their numbers

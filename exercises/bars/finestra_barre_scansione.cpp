@@ -86,7 +86,7 @@ void FinestraBarreScansione::Conferma()
     if (inUscita() || !pronta() || !modello().haAddizione() || modello().risolta())
         return;
     // An empty box is the answer 0.
-    if (modelloDellaFinestra().Rispondi(CasellaRisposta::Valore(TestoInput()->text()))) {
+    if (modelloDaAggiornare().Rispondi(CasellaRisposta::Valore(TestoInput()->text()))) {
         RispostaGiusta();
         RivelaBarre();
         ScriviRigaLog();
