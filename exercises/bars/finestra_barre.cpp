@@ -403,8 +403,7 @@ void FinestraBarre::mostraAddizione()
 {
     posaBarre();
     m_label3->setText(m_modello.testoIstruzione());
-    for (int slot : {0, 2, 4})
-        m_label4[size_t(slot)]->setText(m_modello.testoSlot(slot));
+    scriviSlot();
     OccupaSlot(m_modello.slotAperto());
 }
 
@@ -452,15 +451,13 @@ void FinestraBarre::MostraAiuto()
         m_line1->raise();
 }
 
-void FinestraBarre::RivelaBarre()
+void FinestraBarre::rivelaBarre()
 {
     for (Barra b : kBarre)
         barra(b)->setText(m_modello.didascalia(b));
 }
 
-void FinestraBarre::ScriviRigaLog() { AggiungiRigaLog(m_modello.rigaLog()); }
-
-void FinestraBarre::ScriviSlotNumeri()
+void FinestraBarre::scriviSlot()
 {
     for (int slot : {0, 2, 4})
         m_label4[size_t(slot)]->setText(m_modello.testoSlot(slot));
@@ -472,11 +469,11 @@ bool FinestraBarre::Conferma(int numero)
         return false;
     if (m_modello.Rispondi(numero)) {
         RispostaGiusta();
-        RivelaBarre();
-        if (PulsanteAvanti())
-            PulsanteAvanti()->setEnabled(true);
-        ScriviRigaLog();
-        ScriviSlotNumeri();
+        rivelaBarre();
+        ApriProssima();
+        AggiungiRigaLog(m_modello.rigaLog());
+        if (!m_slotApertoAllaCasella)
+            scriviSlot();
         DopoRispostaGiusta();
         return true;
     }

@@ -128,24 +128,22 @@ protected:
     // TipoEsercizio = 1 (the frame's family step of loading).
     void ImpostazioneFamiglia() override;
 
-    // The answer check of the typed and button windows, in their order: a
+    // The answer check of every input window, the pupil's number given: a
     // right answer gives the frame's right feedback, shows the bars' numbers,
-    // enables the next button, appends the log line, fills the number slots,
-    // then DopoRispostaGiusta; a wrong one gives the frame's wrong feedback, then
-    // DopoRispostaSbagliata. A solved addition takes no answer. Returns
-    // whether the answer was right.
+    // opens the way to the next addition (ApriProssima), appends the log
+    // line, fills the open number slot (unless it is left to the answer box,
+    // LasciaSlotApertoAllaCasella), then DopoRispostaGiusta; a wrong one gives
+    // the frame's wrong feedback, then DopoRispostaSbagliata. A solved
+    // addition takes no answer. Returns whether the answer was right.
     bool Conferma(int numero);
 
-    // The model itself, for windows whose answer check keeps an order of its
-    // own (the scanning windows): they answer through it and then run the
-    // single steps below.
-    ModelloBarre &modelloDaAggiornare() { return m_modello; }
+    // The open slot stays empty after a right answer: the answer box keeps
+    // the pupil's digits over it (the scanning windows). From the
+    // constructor.
+    void LasciaSlotApertoAllaCasella() { m_slotApertoAllaCasella = true; }
 
-    // Single steps of a right answer, for windows with an order of their own.
-    void RivelaBarre();          // n1, n2, n3 show their numbers
-    void ScriviRigaLog();        // the solved addition's log line
-    void ScriviSlotNumeri();     // Label4(0), (2), (4)
-    void MostraAiuto();          // the help (PulsanteAiuto_Click)
+    // The help squares (and the ten mark), as "aiuto" shows them.
+    void MostraAiuto();
 
     // The text colour of a label or a box.
     static void ImpostaColoreTesto(QWidget *w, const QColor &c);
@@ -168,6 +166,8 @@ private:
     void posaBarre();
     void scegliTipo(int tipo);
     void nascondiAiuto();
+    void rivelaBarre();
+    void scriviSlot();
 
     DisegnoBarre m_disegno;
     ModelloBarre m_modello;
@@ -185,4 +185,5 @@ private:
     QAction *m_mnuTutteBarre = nullptr;
     bool m_pronta = false;
     bool m_aiutoMostrato = false;
+    bool m_slotApertoAllaCasella = false;
 };
