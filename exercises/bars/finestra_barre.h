@@ -6,7 +6,19 @@
 // three kinds (F1 to F3), the activation set-up, the new addition, the help,
 // what a right answer reveals and the log. The windows of each input mode add
 // only their answer widget (a typed box, number buttons, a keypad, the
-// Zefirpad) through the hooks below.
+// Zefirpad), filling the frame's moments and the bars' own two:
+//
+// - Activation (Form_Activate): IniziaAttivazione; the board's geometry, the
+//   log heading, the help squares; PosaInput; the slots' colours; the first
+//   addition; DopoAttivazione.
+// - A new addition (NuovoEsercizio): PreparaNuovoEsercizio; the ten mark and
+//   the help squares hidden, "avanti" disabled; the addition drawn and laid
+//   out, the answer widget onto the open slot (OccupaSlot); DopoNuovoEsercizio.
+// - The answer (Conferma, the pupil's number): RispostaGiusta, the bars'
+//   numbers, ApriProssima, the log line, the open slot, DopoRispostaGiusta; or
+//   RispostaSbagliata, DopoRispostaSbagliata.
+// - A resize: the board laid out again, the answer widget back over the open
+//   slot (AllineaRisposta).
 //
 // The board's geometry is read from n1 at every activation (and again when the
 // window is resized): one square is as high as n1 stands, in whole pixels, so
@@ -75,7 +87,8 @@ public:
     ~FinestraBarre() override;
 
     // Activation set-up: geometry from n1, sizes, ten mark, log heading, help
-    // squares (once per load), colours of the slots, a new addition.
+    // squares (once per load), PosaInput, colours of the slots, a new
+    // addition, DopoAttivazione.
     void Form_Activate() override;
     void Form_Resize() override;
 
@@ -121,9 +134,10 @@ public:
     bool pronta() const { return m_pronta; }
 
 protected:
-    // A new addition: the answer widget made ready, the ten mark hidden, the
-    // next button disabled, every help square hidden, the addition drawn by
-    // TipoEsercizio and laid out.
+    // A new addition: the answer widget made ready (PreparaNuovoEsercizio),
+    // the ten mark hidden, the next button disabled, every help square
+    // hidden, the addition drawn by TipoEsercizio and laid out, then
+    // DopoNuovoEsercizio.
     void NuovoEsercizio() override;
     // TipoEsercizio = 1 (the frame's family step of loading).
     void ImpostazioneFamiglia() override;
