@@ -326,7 +326,7 @@ void FinestraBarre::Form_Activate()
     // 6: the help squares, once per load.
     creaQuadrettiAiuto();
     m_pronta = true;
-    DopoPreparazioneTavola();
+    PosaInput();
     if (inUscita())
         return;
     // 7: text colours of the number slots.
@@ -334,7 +334,7 @@ void FinestraBarre::Form_Activate()
         ImpostaColoreTesto(m_label4[size_t(slot)], ColoreSlot(slot));
     // 8: the first addition.
     NuovoEsercizio();
-    FineAttivazione();
+    DopoAttivazione();
 }
 
 void FinestraBarre::Form_Resize()
@@ -367,7 +367,7 @@ void FinestraBarre::NuovoEsercizio()
 {
     if (!m_pronta || inUscita())
         return;
-    PreparaRisposta();
+    PreparaNuovoEsercizio();
     if (m_line1)
         m_line1->hide();
     if (PulsanteAvanti())
@@ -375,7 +375,7 @@ void FinestraBarre::NuovoEsercizio()
     nascondiAiuto();
     m_modello.NuovaAddizione(TipoEsercizio);
     mostraAddizione();
-    DopoAddizione();
+    DopoNuovoEsercizio();
 }
 
 void FinestraBarre::GeneraCaso1()
@@ -403,8 +403,7 @@ void FinestraBarre::mostraAddizione()
 {
     posaBarre();
     m_label3->setText(m_modello.testoIstruzione());
-    for (int slot : {0, 2, 4})
-        m_label4[size_t(slot)]->setText(m_modello.testoSlot(slot));
+    scriviSlot();
     OccupaSlot(m_modello.slotAperto());
 }
 
@@ -452,15 +451,13 @@ void FinestraBarre::MostraAiuto()
         m_line1->raise();
 }
 
-void FinestraBarre::RivelaBarre()
+void FinestraBarre::rivelaBarre()
 {
     for (Barra b : kBarre)
         barra(b)->setText(m_modello.didascalia(b));
 }
 
-void FinestraBarre::ScriviRigaLog() { AggiungiRigaLog(m_modello.rigaLog()); }
-
-void FinestraBarre::ScriviSlotNumeri()
+void FinestraBarre::scriviSlot()
 {
     for (int slot : {0, 2, 4})
         m_label4[size_t(slot)]->setText(m_modello.testoSlot(slot));
@@ -472,15 +469,15 @@ bool FinestraBarre::Conferma(int numero)
         return false;
     if (m_modello.Rispondi(numero)) {
         RispostaGiusta();
-        RivelaBarre();
-        if (PulsanteAvanti())
-            PulsanteAvanti()->setEnabled(true);
-        ScriviRigaLog();
-        ScriviSlotNumeri();
-        BloccaRisposta();
+        rivelaBarre();
+        ApriProssima();
+        AggiungiRigaLog(m_modello.rigaLog());
+        if (!m_slotApertoAllaCasella)
+            scriviSlot();
+        DopoRispostaGiusta();
         return true;
     }
     RispostaSbagliata();
-    DopoRispostaSbagliata(numero);
+    DopoRispostaSbagliata();
     return false;
 }

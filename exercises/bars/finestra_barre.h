@@ -6,7 +6,19 @@
 // three kinds (F1 to F3), the activation set-up, the new addition, the help,
 // what a right answer reveals and the log. The windows of each input mode add
 // only their answer widget (a typed box, number buttons, a keypad, the
-// Zefirpad) through the hooks below.
+// Zefirpad), filling the frame's moments and the bars' own two:
+//
+// - Activation (Form_Activate): IniziaAttivazione; the board's geometry, the
+//   log heading, the help squares; PosaInput; the slots' colours; the first
+//   addition; DopoAttivazione.
+// - A new addition (NuovoEsercizio): PreparaNuovoEsercizio; the ten mark and
+//   the help squares hidden, "avanti" disabled; the addition drawn and laid
+//   out, the answer widget onto the open slot (OccupaSlot); DopoNuovoEsercizio.
+// - The answer (Conferma, the pupil's number): RispostaGiusta, the bars'
+//   numbers, ApriProssima, the log line, the open slot, DopoRispostaGiusta; or
+//   RispostaSbagliata, DopoRispostaSbagliata.
+// - A resize: the board laid out again, the answer widget back over the open
+//   slot (AllineaRisposta).
 //
 // The board's geometry is read from n1 at every activation (and again when the
 // window is resized): one square is as high as n1 stands, in whole pixels, so
@@ -75,7 +87,8 @@ public:
     ~FinestraBarre() override;
 
     // Activation set-up: geometry from n1, sizes, ten mark, log heading, help
-    // squares (once per load), colours of the slots, a new addition.
+    // squares (once per load), PosaInput, colours of the slots, a new
+    // addition, DopoAttivazione.
     void Form_Activate() override;
     void Form_Resize() override;
 
@@ -121,46 +134,39 @@ public:
     bool pronta() const { return m_pronta; }
 
 protected:
-    // A new addition: the answer widget made ready, the ten mark hidden, the
-    // next button disabled, every help square hidden, the addition drawn by
-    // TipoEsercizio and laid out.
+    // A new addition: the answer widget made ready (PreparaNuovoEsercizio),
+    // the ten mark hidden, the next button disabled, every help square
+    // hidden, the addition drawn by TipoEsercizio and laid out, then
+    // DopoNuovoEsercizio.
     void NuovoEsercizio() override;
     // TipoEsercizio = 1 (the frame's family step of loading).
     void ImpostazioneFamiglia() override;
 
-    // The answer check of the typed and button windows, in their order: a
+    // The answer check of every input window, the pupil's number given: a
     // right answer gives the frame's right feedback, shows the bars' numbers,
-    // enables the next button, appends the log line, fills the number slots,
-    // then BloccaRisposta; a wrong one gives the frame's wrong feedback, then
-    // DopoRispostaSbagliata. A solved addition takes no answer. Returns
-    // whether the answer was right.
+    // opens the way to the next addition (ApriProssima), appends the log
+    // line, fills the open number slot (unless it is left to the answer box,
+    // LasciaSlotApertoAllaCasella), then DopoRispostaGiusta; a wrong one gives
+    // the frame's wrong feedback, then DopoRispostaSbagliata. A solved
+    // addition takes no answer. Returns whether the answer was right.
     bool Conferma(int numero);
 
-    // The model itself, for windows whose answer check keeps an order of its
-    // own (the scanning windows): they answer through it and then run the
-    // single steps below.
-    ModelloBarre &modelloDellaFinestra() { return m_modello; }
+    // The open slot stays empty after a right answer: the answer box keeps
+    // the pupil's digits over it (the scanning windows). From the
+    // constructor.
+    void LasciaSlotApertoAllaCasella() { m_slotApertoAllaCasella = true; }
 
-    // Single steps of a right answer, for windows with an order of their own.
-    void RivelaBarre();          // n1, n2, n3 show their numbers
-    void ScriviRigaLog();        // the solved addition's log line
-    void ScriviSlotNumeri();     // Label4(0), (2), (4)
-    void MostraAiuto();          // the help (PulsanteAiuto_Click)
+    // The help squares (and the ten mark), as "aiuto" shows them.
+    void MostraAiuto();
 
     // The text colour of a label or a box.
     static void ImpostaColoreTesto(QWidget *w, const QColor &c);
     // The answer box TestoInput over a number slot, writing in a colour.
     void PosaCasellaSuSlot(int slot, const QColor &colore);
 
-    // Hooks of the input modes.
-    virtual void PreparaRisposta() {}                // first step of a new addition
+    // The bars' own moments, filled by the input windows (empty by default).
     virtual void OccupaSlot(int slot) { (void)slot; } // the answer widget takes the open slot
     virtual void AllineaRisposta(int slot) { (void)slot; } // after a resize: back over the open slot
-    virtual void BloccaRisposta() {}                 // after a right answer: freeze, focus
-    virtual void DopoRispostaSbagliata(int numero) { (void)numero; }
-    virtual void DopoPreparazioneTavola() {}         // after the help squares exist (keypad placement)
-    virtual void FineAttivazione() {}                // after the first addition (keypad start)
-    virtual void DopoAddizione() {}                  // last step of a new addition
 
     // Twips of the board (as the model measures) to pixels.
     static int Pixel(int twips);
@@ -174,6 +180,8 @@ private:
     void posaBarre();
     void scegliTipo(int tipo);
     void nascondiAiuto();
+    void rivelaBarre();
+    void scriviSlot();
 
     DisegnoBarre m_disegno;
     ModelloBarre m_modello;
@@ -191,4 +199,5 @@ private:
     QAction *m_mnuTutteBarre = nullptr;
     bool m_pronta = false;
     bool m_aiutoMostrato = false;
+    bool m_slotApertoAllaCasella = false;
 };

@@ -35,7 +35,7 @@ void FinestraBarreDigitata::TestoInput_KeyUp(int KeyCode, int Shift)
     Conferma(CasellaRisposta::Valore(testo));
 }
 
-void FinestraBarreDigitata::PreparaRisposta()
+void FinestraBarreDigitata::PreparaNuovoEsercizio()
 {
     CasellaRisposta *box = TestoInput();
     box->clear();
@@ -50,7 +50,7 @@ void FinestraBarreDigitata::OccupaSlot(int slot)
 
 void FinestraBarreDigitata::AllineaRisposta(int slot) { TestoInput()->setGeometry(Label4(slot)->geometry()); }
 
-void FinestraBarreDigitata::BloccaRisposta()
+void FinestraBarreDigitata::DopoRispostaGiusta()
 {
     TestoInput()->impostaBloccata(true);
     if (PulsanteAvanti())

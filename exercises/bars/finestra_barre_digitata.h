@@ -19,8 +19,8 @@ public:
     void TestoInput_KeyUp(int KeyCode, int Shift);
 
 protected:
-    void PreparaRisposta() override;      // emptied, unlocked, focused
+    void PreparaNuovoEsercizio() override; // the box emptied, unlocked, focused
     void OccupaSlot(int slot) override;   // over the open slot, in its colour
     void AllineaRisposta(int slot) override;
-    void BloccaRisposta() override;       // locked; the focus to "avanti"
+    void DopoRispostaGiusta() override;   // the box locked; the focus to "avanti"
 };

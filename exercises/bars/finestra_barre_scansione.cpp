@@ -24,10 +24,12 @@ FinestraBarreScansione::FinestraBarreScansione(const QString &nome, int numeroMa
                                                const DisegnoScansione &disegno)
     : FinestraBarre(nome, numeroMassimo, disegno.barre, OpzioniScansione(disegno.barre))
 {
-    // The answer box: only the window writes it.
+    // The answer box: only the window writes it, and it keeps the pupil's
+    // digits over the open slot after a right answer.
     CasellaRisposta *box = TestoInput();
     box->impostaBloccata(true);
     box->setFocusPolicy(Qt::NoFocus);
+    LasciaSlotApertoAllaCasella();
 
     const QRect &s = disegno.LabelDimensioneTastiera;
     m_segnaposto = colloca(new QLabel(QStringLiteral("LabelDimensioneTastiera")),
@@ -44,15 +46,15 @@ FinestraBarreScansione::FinestraBarreScansione(const QString &nome, int numeroMa
 
 FinestraBarreScansione::~FinestraBarreScansione() = default;
 
-void FinestraBarreScansione::DopoPreparazioneTavola() { PosaTastieraSu(m_tastiera, m_segnaposto); }
+void FinestraBarreScansione::PosaInput() { PosaTastieraSu(m_tastiera, m_segnaposto); }
 
-void FinestraBarreScansione::FineAttivazione()
+void FinestraBarreScansione::DopoAttivazione()
 {
     ImpostaScansione(m_tastiera);
     m_tastiera->Attiva();
 }
 
-void FinestraBarreScansione::PreparaRisposta()
+void FinestraBarreScansione::PreparaNuovoEsercizio()
 {
     ++m_addizioni;
     m_tastiera->DisattivaAvanti();
@@ -83,16 +85,8 @@ void FinestraBarreScansione::TastieraNumericaScansione1_ComunicaPulsante(int16_t
 
 void FinestraBarreScansione::Conferma()
 {
-    if (inUscita() || !pronta() || !modello().haAddizione() || modello().risolta())
-        return;
     // An empty box is the answer 0.
-    if (modelloDellaFinestra().Rispondi(CasellaRisposta::Valore(TestoInput()->text()))) {
-        RispostaGiusta();
-        RivelaBarre();
-        ScriviRigaLog();
-    } else {
-        RispostaSbagliata();
-    }
+    FinestraBarre::Conferma(CasellaRisposta::Valore(TestoInput()->text()));
 }
 
 void FinestraBarreScansione::PassoInputRispostaGiusta() { m_tastiera->AttivaAvanti(); }

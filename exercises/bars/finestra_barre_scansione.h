@@ -41,11 +41,11 @@ public:
     int AddizioniDisegnate() const { return m_addizioni; }
 
 protected:
-    void PreparaRisposta() override;          // keypad's next key off, box emptied
+    void PreparaNuovoEsercizio() override;    // keypad's next key off, box emptied
     void OccupaSlot(int slot) override;       // the box over the open slot, in its bar's colour
     void AllineaRisposta(int slot) override;
-    void DopoPreparazioneTavola() override;   // the keypad over its placeholder
-    void FineAttivazione() override;          // scanning from the settings, keypad started
+    void PosaInput() override;                // the keypad over its placeholder
+    void DopoAttivazione() override;          // scanning from the settings, keypad started
     void PassoInputRispostaGiusta() override;   // keypad frozen on its next key
     void PassoInputRispostaSbagliata() override; // highlight on the bin
     void PrimaDiAprireStampa() override;      // keypad stopped

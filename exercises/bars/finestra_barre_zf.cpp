@@ -29,7 +29,7 @@ FinestraBarre::DisegnoBarre FinestraBarreZF::DisegnoZF()
     return d;
 }
 
-void FinestraBarreZF::DopoPreparazioneTavola()
+void FinestraBarreZF::PosaInput()
 {
     QFont f = EtichettaEsatti()->font();
     const QFont errati = EtichettaErrati()->font();

@@ -31,5 +31,5 @@ public:
     QAction *mnuStamopaZF() const { return VoceFoglioTastiera(); }
 
 protected:
-    void DopoPreparazioneTavola() override;  // EtichettaEsatti as large as EtichettaErrati
+    void PosaInput() override;  // EtichettaEsatti as large as EtichettaErrati
 };

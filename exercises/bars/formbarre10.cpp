@@ -77,7 +77,7 @@ void FormBarre10::coloraPulsanti(const QColor &c)
     }
 }
 
-void FormBarre10::PreparaRisposta()
+void FormBarre10::PreparaNuovoEsercizio()
 {
     // No control is given the focus: it waits on the window itself, where
     // no key answers. (Left on "avanti", which is disabled next, it would
@@ -102,14 +102,14 @@ void FormBarre10::PulsanteNumero_Click(int Index)
     Conferma(Index);
 }
 
-void FormBarre10::DopoRispostaSbagliata(int numero)
+void FormBarre10::DopoRispostaSbagliata()
 {
     // The clicked button is disabled and keeps its colour.
-    if (numero >= 0 && numero <= numeroMassimo())
-        m_pulsanti[size_t(numero)]->setEnabled(false);
+    if (m_cliccato >= 0 && m_cliccato <= numeroMassimo())
+        m_pulsanti[size_t(m_cliccato)]->setEnabled(false);
 }
 
-void FormBarre10::BloccaRisposta()
+void FormBarre10::DopoRispostaGiusta()
 {
     for (int i = 0; i <= numeroMassimo(); ++i) {
         if (i != m_cliccato) {

@@ -25,10 +25,10 @@ public:
     QAction *mnuTastiera() const { return m_mnuTastiera; }
 
 protected:
-    void PreparaRisposta() override;      // buttons 0 to NumeroMassimo enabled
+    void PreparaNuovoEsercizio() override; // buttons 0 to NumeroMassimo enabled
     void OccupaSlot(int slot) override;   // buttons in the open slot's colour
-    void BloccaRisposta() override;       // all disabled, the others grey; focus to "avanti"
-    void DopoRispostaSbagliata(int numero) override;   // the clicked button disabled
+    void DopoRispostaGiusta() override;   // all disabled, the others grey; focus to "avanti"
+    void DopoRispostaSbagliata() override; // the clicked button disabled
 
 private:
     void coloraPulsanti(const QColor &c);
