@@ -201,7 +201,7 @@ void FinestraAbaco::NuovoEsercizio()
         l->hide();
     if (m_conferma)
         m_conferma->setEnabled(true);
-    NuovoEsercizioControlli();
+    PreparaNuovoEsercizio();
     if (inUscita())
         return;
     EliminaNumeroSW1();

@@ -153,7 +153,7 @@ void FormAbacoScansione::RiattivaTastiera()
 
 // ---------------------------------------------------------------- a new addition
 
-void FormAbacoScansione::NuovoEsercizioControlli()
+void FormAbacoScansione::PreparaNuovoEsercizio()
 {
     FermaTastiere();
     m_numerica->DisattivaAvanti();

@@ -71,7 +71,7 @@ public:
 protected:
     void PosaInput() override { scrivi("PosaInput"); }
     void DopoAttivazione() override { scrivi("DopoAttivazione"); }
-    void NuovoEsercizioControlli() override { scrivi("NuovoEsercizioControlli"); }
+    void PreparaNuovoEsercizio() override { scrivi("PreparaNuovoEsercizio"); }
     void DopoNuovoEsercizio() override { scrivi("DopoNuovoEsercizio"); }
     void AbacoAggiornato() override
     {
@@ -133,7 +133,7 @@ TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
 {
     // With a touch link: opened at load, asked for touches first thing.
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7, true);
-    EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "NuovoEsercizioControlli",
+    EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "PreparaNuovoEsercizio",
                                    "DopoNuovoEsercizio", "DopoAttivazione"}));
     // The box just right of the addition (no overlap), half its width, in its font size.
     const QRect op = f->EtOperazione()->geometry();
