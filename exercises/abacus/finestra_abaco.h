@@ -168,6 +168,9 @@ protected:
     // written as the total with FormatoNumero.
     ModelloAbaco::Esito ConfermaAbaco();
 
+    // The abacus changes here (the model reads through modello()).
+    ModelloAbaco &modelloDaAggiornare() { return m_modello; }
+
     // The family's own moments, filled by the input windows (empty by default).
     // After every change of the abacus or of its exchange state: a bead
     // moved, the reset, an exchange started or ended (mouse: the exchange
@@ -182,15 +185,14 @@ protected:
     // place-value keypad back, RiattivaTastiera).
     virtual void CambiTerminati() {}
 
-    ModelloAbaco m_modello;
-    AnimazioneCambio *m_animazione;
-
 private:
     ModelloAbaco::Esito concludi(ModelloAbaco::Esito esito, const QString &risposta);
     // The answer box at the right end of the addition, in its font size.
     void PosaCasella();
     void AdattaCarattereRisposta();
 
+    ModelloAbaco m_modello;
+    AnimazioneCambio *m_animazione;
     DisegnoAbaco m_d;
     QLabel *m_label1 = nullptr;
     ShockwaveFlash *m_flash = nullptr;

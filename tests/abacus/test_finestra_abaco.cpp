@@ -76,10 +76,10 @@ protected:
     void AbacoAggiornato() override
     {
         if (registraAggiornamenti)
-            scrivi(QStringLiteral("AbacoAggiornato %1").arg(m_modello.valore()));
+            scrivi(QStringLiteral("AbacoAggiornato %1").arg(modello().valore()));
     }
     void CambioAvviato(int rigaBassa) override { scrivi(QStringLiteral("CambioAvviato %1").arg(rigaBassa)); }
-    void CambiTerminati() override { scrivi(QStringLiteral("CambiTerminati %1").arg(m_modello.valore())); }
+    void CambiTerminati() override { scrivi(QStringLiteral("CambiTerminati %1").arg(modello().valore())); }
     void PassoInputRispostaGiusta() override
     {
         scrivi(QStringLiteral("passo giusta esatti:%1 [%2]").arg(NumeroEsatti).arg(EtichettaEsatti()->text()));
