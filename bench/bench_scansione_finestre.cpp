@@ -211,7 +211,7 @@ void RitardoPassiBlocchi(benchmark::State &state, QSize dimensione)
 // of a fade brings no keypad back while the window waits for the answer).
 class AbacoScansioneAperto : public FormAbacoScansione {
 public:
-    ModelloAbaco &abaco() { return m_modello; }
+    ModelloAbaco &abaco() { return modelloDaAggiornare(); }
 };
 
 // The abacus window in automatic scanning, its building ended: the numeric

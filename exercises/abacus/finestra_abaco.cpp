@@ -201,7 +201,7 @@ void FinestraAbaco::NuovoEsercizio()
         l->hide();
     if (m_conferma)
         m_conferma->setEnabled(true);
-    NuovoEsercizioControlli();
+    PreparaNuovoEsercizio();
     if (inUscita())
         return;
     EliminaNumeroSW1();
@@ -211,27 +211,27 @@ void FinestraAbaco::NuovoEsercizio()
             if (!LasciaCorrereEventi())
                 return;
             // Events may have started an exchange meanwhile: the abacus stays clean.
-            if (m_animazione->inCorso() || m_modello.valore() != 0) {
+            if (m_animazione->inCorso() || modello().valore() != 0) {
                 FinisciCambio();
                 EliminaNumeroSW1();
             }
         }
         m_testoInput->Reimposta();
     }
-    m_modello.NuovaAddizione(TipoEsercizio);
+    modelloDaAggiornare().NuovaAddizione(TipoEsercizio);
     // The total in as many digits as there are labels, leading zeros kept.
-    const QString cifre = QStringLiteral("%1").arg(m_modello.totale(), int(m_cifre.size()), 10, QLatin1Char('0'));
+    const QString cifre = QStringLiteral("%1").arg(modello().totale(), int(m_cifre.size()), 10, QLatin1Char('0'));
     for (int i = 0; i < m_cifre.size(); ++i)
         m_cifre[i]->setText(cifre.mid(i, 1));
-    m_etOperazione->setText(m_modello.Operazione());
+    m_etOperazione->setText(modello().Operazione());
     DopoNuovoEsercizio();
 }
 
 void FinestraAbaco::EliminaNumeroSW1()
 {
-    m_modello.EliminaNumeroSW1(TipoEsercizio);
+    modelloDaAggiornare().EliminaNumeroSW1(TipoEsercizio);
     if (m_testoInput)
-        m_testoInput->setMaxLength(m_modello.tipo().lunghezzaRisposta);
+        m_testoInput->setMaxLength(modello().tipo().lunghezzaRisposta);
     AbacoAggiornato();
 }
 
@@ -263,7 +263,7 @@ bool FinestraAbaco::Inserisci(int riga, const QString &OggettoCliccato)
         return false;
     // The model moves only a bead the rules allow (a shown tray bead of this
     // row with the mouse; the first in the tray, within the cap, otherwise).
-    const ModelloAbaco::EsitoInserimento esito = m_modello.inserisci(riga, OggettoCliccato);
+    const ModelloAbaco::EsitoInserimento esito = modelloDaAggiornare().inserisci(riga, OggettoCliccato);
     if (!esito.eseguito)
         return false;
     AbacoAggiornato();
@@ -274,7 +274,7 @@ bool FinestraAbaco::Inserisci(int riga, const QString &OggettoCliccato)
 
 bool FinestraAbaco::Rimuovi(int riga)
 {
-    if (inUscita() || m_animazione->inCorso() || !m_modello.rimuovi(riga))
+    if (inUscita() || m_animazione->inCorso() || !modelloDaAggiornare().rimuovi(riga))
         return false;
     AbacoAggiornato();
     return true;
@@ -283,7 +283,7 @@ bool FinestraAbaco::Rimuovi(int riga)
 bool FinestraAbaco::Cambio(int rigaBassa)
 {
     // Refused (fewer than ten below, ten above, or one under way): nothing, no sound.
-    if (inUscita() || m_animazione->inCorso() || !m_modello.cambioPossibile(rigaBassa))
+    if (inUscita() || m_animazione->inCorso() || !modello().cambioPossibile(rigaBassa))
         return false;
     CambioAvviato(rigaBassa);
     if (inUscita() || !m_animazione->avvia(rigaBassa))
@@ -311,14 +311,14 @@ ModelloAbaco::Esito FinestraAbaco::Conferma(const Valuta &valore, const QString 
 {
     if (inUscita())
         return ModelloAbaco::Esito::Ignorata;
-    return concludi(m_modello.Rispondi(valore), risposta);
+    return concludi(modelloDaAggiornare().Rispondi(valore), risposta);
 }
 
 ModelloAbaco::Esito FinestraAbaco::ConfermaAbaco()
 {
     if (inUscita())
         return ModelloAbaco::Esito::Ignorata;
-    return concludi(m_modello.RispondiConAbaco(), FormattaNumero(m_modello.totale(), FormatoNumero));
+    return concludi(modelloDaAggiornare().RispondiConAbaco(), FormattaNumero(modello().totale(), FormatoNumero));
 }
 
 ModelloAbaco::Esito FinestraAbaco::concludi(ModelloAbaco::Esito esito, const QString &risposta)
@@ -335,7 +335,7 @@ ModelloAbaco::Esito FinestraAbaco::concludi(ModelloAbaco::Esito esito, const QSt
         // The digits the total has: the units always, each other place
         // when the total reaches it.
         for (int i = 0, peso = 1; i < m_cifre.size(); ++i, peso *= 10)
-            m_cifre[m_cifre.size() - 1 - i]->setVisible(peso == 1 || m_modello.totale() >= peso);
+            m_cifre[m_cifre.size() - 1 - i]->setVisible(peso == 1 || modello().totale() >= peso);
         AggiungiRigaLog(riga);
         if (m_conferma)
             m_conferma->setEnabled(false);

@@ -4,10 +4,19 @@
 // rules of the window's input, the exchange animation, the log heading, the
 // addition label EtOperazione, the answer box (mouse and scanning windows),
 // the bin button (mouse and Zefirpad windows), the confirm button and the
-// digits of the total (Zefirpad window), the new addition, the moves
-// of the beads, the exchanges, and the one answer check with its feedback.
-// The mouse, scanning and Zefirpad windows add their input through the
-// hooks below.
+// digits of the total (Zefirpad window), the new addition, the moves of the
+// beads, the exchanges, and the one answer check with its feedback.
+//
+// The family's steps and the frame's moments the input windows fill:
+// - activation (Form_Activate): the frame's IniziaAttivazione, the movie
+//   placed and loaded, the answer box placed, PosaInput, the first addition,
+//   DopoAttivazione;
+// - a new addition (NuovoEsercizio): an exchange under way finished,
+//   PreparaNuovoEsercizio, the reset, the addition drawn, DopoNuovoEsercizio;
+// - the answer (Conferma, ConfermaAbaco): the frame's right or wrong answer,
+//   then DopoRispostaGiusta or DopoRispostaSbagliata.
+// The abacus's own moments: AbacoAggiornato after every change of the beads,
+// CambioAvviato before an exchange, CambiTerminati after it and its chain.
 //
 // An exchange under way is finished at once when the window starts a new
 // addition, empties the abacus, reloads the movie or is left, so that no
@@ -71,7 +80,7 @@ public:
     // Activation: the frame's first step (IniziaAttivazione); the movie over
     // its placeholder, the log heading, the movie loaded anew and pending
     // events once (PreparaFilmato); the answer box placed and shown;
-    // PosaInput; the first addition; DopoAttivazione.
+    // PosaInput; the first addition (NuovoEsercizio); DopoAttivazione.
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload() override;
@@ -125,6 +134,11 @@ public:
     bool cambioInCorso() const;
 
 protected:
+    // A new addition: an exchange under way finished, "avanti" disabled, the
+    // digits of the total hidden, the confirm button enabled;
+    // PreparaNuovoEsercizio; the reset; the answer box enabled, pending events
+    // once where the window asks for them, the box emptied; the addition
+    // drawn and shown; DopoNuovoEsercizio.
     void NuovoEsercizio() override;
     void ImpostazioneFamiglia() override;
     void PrimaDiUscire() override;
@@ -154,18 +168,10 @@ protected:
     // written as the total with FormatoNumero.
     ModelloAbaco::Esito ConfermaAbaco();
 
-    // Hooks of the input windows (empty by default).
-    // Activation, once the answer box is placed: the window's own controls
-    // (scanning: the keypads placed, their keys by kind).
-    virtual void PosaInput() {}
-    // Activation, the last step (after the first addition).
-    virtual void DopoAttivazione() {}
-    // A new addition, before the reset (scanning: the numeric keypad
-    // stopped, its next key off, hidden; Zefirpad: the digit labels hidden).
-    virtual void NuovoEsercizioControlli() {}
-    // A new addition, the last step (mouse: the box takes the focus;
-    // scanning: the place-value keypad shown, set up and started).
-    virtual void DopoNuovoEsercizio() {}
+    // The abacus changes here (the model reads through modello()).
+    ModelloAbaco &modelloDaAggiornare() { return m_modello; }
+
+    // The family's own moments, filled by the input windows (empty by default).
     // After every change of the abacus or of its exchange state: a bead
     // moved, the reset, an exchange started or ended (mouse: the exchange
     // buttons by kind and by count).
@@ -178,12 +184,6 @@ protected:
     // that an insertion asks for at once cannot run (scanning: the
     // place-value keypad back, RiattivaTastiera).
     virtual void CambiTerminati() {}
-    // Answer check steps (see Conferma; ApriProssima is the frame's).
-    virtual void DopoRispostaGiusta() {}
-    virtual void DopoRispostaSbagliata() {}
-
-    ModelloAbaco m_modello;
-    AnimazioneCambio *m_animazione;
 
 private:
     ModelloAbaco::Esito concludi(ModelloAbaco::Esito esito, const QString &risposta);
@@ -191,6 +191,8 @@ private:
     void PosaCasella();
     void AdattaCarattereRisposta();
 
+    ModelloAbaco m_modello;
+    AnimazioneCambio *m_animazione;
     DisegnoAbaco m_d;
     QLabel *m_label1 = nullptr;
     ShockwaveFlash *m_flash = nullptr;

@@ -1,7 +1,6 @@
 #include "exercises/abacus/formabaco.h"
 
 #include "controls/testo_input_numerico.h"
-#include "exercises/abacus/animazione_cambio.h"
 #include "frame/registro_finestre.h"
 #include "platform/cursore.h"
 #include "platform/filmato.h"
@@ -62,8 +61,8 @@ FormAbaco::~FormAbaco() = default;
 
 void FormAbaco::ImpostaFrecce()
 {
-    const TipoAbaco &t = m_modello.tipo();
-    const bool libero = !m_animazione->inCorso();
+    const TipoAbaco &t = modello().tipo();
+    const bool libero = !cambioInCorso();
     const struct {
         PulsanteCornice *pulsante;
         bool mostrato;
@@ -73,7 +72,7 @@ void FormAbaco::ImpostaFrecce()
                   {m_cambioHK, t.pulsanteCambioHK, RigaCentinaia}};
     for (const auto &f : frecce) {
         f.pulsante->setVisible(f.mostrato);
-        f.pulsante->setEnabled(libero && m_modello.conteggio(f.riga) == PosizioniPerRiga);
+        f.pulsante->setEnabled(libero && modello().conteggio(f.riga) == PosizioniPerRiga);
     }
 }
 

@@ -80,16 +80,11 @@ void FormAbacoScansione::PosaInput()
     const int margine = int(std::lround(100 / TwipsPerPixel * scalaX()));
     PosaTastiera(m_numerica, QRect(margine, m_hdu->y(), width() - 2 * margine, 0));
 
-    // The thousands and hundreds keys by the kind.
-    if (TipoEsercizio >= 1 && TipoEsercizio <= 5) {
-        m_hdu->setKVisibile(false);
-        m_hdu->setHVisibile(false);
-    } else if (TipoEsercizio >= 6 && TipoEsercizio <= 14) {
-        m_hdu->setKVisibile(false);
-        m_hdu->setHVisibile(true);
-    } else if (TipoEsercizio >= 15 && TipoEsercizio <= 23) {
-        m_hdu->setKVisibile(true);
-        m_hdu->setHVisibile(true);
+    // The thousands and hundreds keys by the kind (an unknown kind leaves
+    // the keypad's own).
+    if (const TipoAbaco *tipo = TipoAbacoDi(TipoEsercizio)) {
+        m_hdu->setKVisibile(tipo->KVisibile);
+        m_hdu->setHVisibile(tipo->HVisibile);
     }
 }
 
@@ -153,7 +148,7 @@ void FormAbacoScansione::RiattivaTastiera()
 
 // ---------------------------------------------------------------- a new addition
 
-void FormAbacoScansione::NuovoEsercizioControlli()
+void FormAbacoScansione::PreparaNuovoEsercizio()
 {
     FermaTastiere();
     m_numerica->DisattivaAvanti();

@@ -50,7 +50,7 @@ protected:
     void PosaInput() override;
     void DopoAttivazione() override;
     void PrimaDiUscire() override;
-    void NuovoEsercizioControlli() override;
+    void PreparaNuovoEsercizio() override;
     void DopoNuovoEsercizio() override;
     void CambioAvviato(int rigaBassa) override;
     void CambiTerminati() override;

@@ -54,7 +54,7 @@ void FormAbacoZF::DopoAttivazione() { EtichettaEsatti()->setFont(EtichettaErrati
 
 void FormAbacoZF::InserisciSeServe(int riga, int minimo)
 {
-    if (m_modello.totale() >= minimo)
+    if (modello().totale() >= minimo)
         Inserisci(riga);
     else
         RiproduciSuono(QStringLiteral("no"));

@@ -71,15 +71,15 @@ public:
 protected:
     void PosaInput() override { scrivi("PosaInput"); }
     void DopoAttivazione() override { scrivi("DopoAttivazione"); }
-    void NuovoEsercizioControlli() override { scrivi("NuovoEsercizioControlli"); }
+    void PreparaNuovoEsercizio() override { scrivi("PreparaNuovoEsercizio"); }
     void DopoNuovoEsercizio() override { scrivi("DopoNuovoEsercizio"); }
     void AbacoAggiornato() override
     {
         if (registraAggiornamenti)
-            scrivi(QStringLiteral("AbacoAggiornato %1").arg(m_modello.valore()));
+            scrivi(QStringLiteral("AbacoAggiornato %1").arg(modello().valore()));
     }
     void CambioAvviato(int rigaBassa) override { scrivi(QStringLiteral("CambioAvviato %1").arg(rigaBassa)); }
-    void CambiTerminati() override { scrivi(QStringLiteral("CambiTerminati %1").arg(m_modello.valore())); }
+    void CambiTerminati() override { scrivi(QStringLiteral("CambiTerminati %1").arg(modello().valore())); }
     void PassoInputRispostaGiusta() override
     {
         scrivi(QStringLiteral("passo giusta esatti:%1 [%2]").arg(NumeroEsatti).arg(EtichettaEsatti()->text()));
@@ -133,7 +133,7 @@ TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
 {
     // With a touch link: opened at load, asked for touches first thing.
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7, true);
-    EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "NuovoEsercizioControlli",
+    EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "PreparaNuovoEsercizio",
                                    "DopoNuovoEsercizio", "DopoAttivazione"}));
     // The box just right of the addition (no overlap), half its width, in its font size.
     const QRect op = f->EtOperazione()->geometry();

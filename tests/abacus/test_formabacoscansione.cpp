@@ -137,13 +137,19 @@ protected:
 
 TEST_P(AbacoScansione, TastiDellaTastieraHDUPerTipoELaScansioneParteDalPrimoVisibile)
 {
+    // Every kind: within 99 tens and units, within 999 the hundreds too,
+    // within 9 999 the thousands too.
     const struct {
         int tipo;
         int primo;
-    } casi[] = {{1, 2}, {5, 2}, {6, 1}, {14, 1}, {15, 0}, {23, 0}};
+    } casi[] = {{1, 2},  {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 1},  {7, 1},  {8, 1},
+                {9, 1},  {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 0}, {16, 0},
+                {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}};
     for (const auto &c : casi) {
         apri(c.tipo);
         ASSERT_EQ(attiva(), f->TastieraHDUScansione1()) << c.tipo;
+        EXPECT_EQ(f->TastieraHDUScansione1()->KVisibile(), c.primo == 0) << c.tipo;
+        EXPECT_EQ(f->TastieraHDUScansione1()->HVisibile(), c.primo <= 1) << c.tipo;
         EXPECT_EQ(f->TastieraHDUScansione1()->Prossimo(), c.primo) << c.tipo;
         EXPECT_FALSE(f->TastieraNumericaScansione1()->isVisible());
         EXPECT_EQ(f->TastieraHDUScansione1()->ScansioneAutomatica(), automatica());
