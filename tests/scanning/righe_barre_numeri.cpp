@@ -81,7 +81,7 @@ class AdattatoreNumeri : public AdattatoreTastieraNumerica {
 public:
     explicit AdattatoreNumeri(FinestraNumeriScansione *f) : m_f(f) {}
 
-    int addizioni() const override { return m_f->AddizioniDisegnate(); }
+    int addizioni() const override { return m_f->modello().addizioniDisegnate(); }
     bool risolta() const override { return m_f->modello().risolta(); }
     QString rigaLog() const override
     {
