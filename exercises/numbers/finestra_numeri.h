@@ -50,9 +50,6 @@ public:
 
     QLabel *EtOperazione() const { return m_etOperazione; }
     const ModelloNumeri &modello() const { return m_modello; }
-    TipoNumeri tipo() const { return m_modello.tipo(); }
-    // The sought number of the addition on show (Totale or Addendo2).
-    int NumeroCercato() const { return m_modello.NumeroCercato(); }
 
     // The steps of every activation (see above). The window may go on its way
     // out while pending events run: the steps stop there.

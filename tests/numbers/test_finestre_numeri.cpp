@@ -63,11 +63,11 @@ protected:
     }
     static void invio(FinestraNumeriMouse *f) { tasto(f, Qt::Key_Return); }
 
-    static bool totale(const FinestraNumeriMouse *f) { return f->tipo() == TipoNumeri::Totale; }
+    static bool totale(const FinestraNumeriMouse *f) { return f->modello().tipo() == TipoNumeri::Totale; }
     // A wrong number that fits the box.
     static int sbagliato(const FinestraNumeriMouse *f)
     {
-        const int c = f->NumeroCercato();
+        const int c = f->modello().NumeroCercato();
         return c == 0 ? 1 : c - 1;
     }
     static int16_t lunghezzaAttesa(const FinestraNumeriMouse *f, int livello)
@@ -114,7 +114,7 @@ TEST_P(FinestraNumeriLivelli, Apertura)
     EXPECT_EQ(box->Text(), "");
     EXPECT_EQ(f->focusWidget(), box->CasellaInput());
 
-    EXPECT_EQ(f->NumeroCercato(), totale(f) ? Totale : Addendo2);
+    EXPECT_EQ(f->modello().NumeroCercato(), totale(f) ? Totale : Addendo2);
     EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
     EXPECT_EQ(f->EtOperazione()->text().contains("____"), !totale(f));
 }
@@ -127,7 +127,7 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
     ASSERT_NE(f, nullptr);
     for (int giro = 0; giro < 3; ++giro) {
         SCOPED_TRACE(giro);
-        const int cercato = f->NumeroCercato();
+        const int cercato = f->modello().NumeroCercato();
         const QString domanda = f->EtOperazione()->text();
         const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().OperazioneCompleta();
         tasti(f, QString::number(cercato));
@@ -187,7 +187,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
 {
     FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
     ASSERT_NE(f, nullptr);
-    const int cercato = f->NumeroCercato();
+    const int cercato = f->modello().NumeroCercato();
     const QString domanda = f->EtOperazione()->text();
     const int errato = sbagliato(f);
     tasti(f, QString::number(errato));
@@ -237,7 +237,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
     tasto(f, Qt::Key_Backspace);
     EXPECT_FALSE(f->TestoInput()->VistaOutput());
     EXPECT_EQ(f->TestoInput()->Text(), "");
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     EXPECT_EQ(NumeroEsatti, 2);
 }
@@ -261,7 +261,7 @@ TEST_P(FinestraNumeriLivelli, ClicSulValoreSbagliato)
     input->end(false);
     for (int i = 0; i < errato.size(); ++i)
         QTest::keyClick(input, Qt::Key_Backspace);
-    QTest::keyClicks(input, QString::number(f->NumeroCercato()));
+    QTest::keyClicks(input, QString::number(f->modello().NumeroCercato()));
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(NumeroErrati, 2);
@@ -361,7 +361,7 @@ TEST_F(FinestreNumeri, PannelloEAzzera)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 5);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     const QString log = f->TestoLog();
     const QString operazione = f->EtOperazione()->text();
@@ -384,7 +384,7 @@ TEST_F(FinestreNumeri, NuovaAttivazione)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     ASSERT_EQ(f->TestoLog().count("\r\n"), 4);
     auto *davanti = new Form(QStringLiteral("FormDavanti"), 3000, 2000);
@@ -405,7 +405,7 @@ TEST_F(FinestreNumeri, DoppioClicSuAvanti)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 10);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     QPushButton *avanti = f->PulsanteAvanti();
     const QPointF centro = QRectF(avanti->rect()).center();
@@ -505,7 +505,7 @@ TEST_F(FinestreNumeri, UnTastoTenutoContaUnaVolta)
             // Back to typing after the wrong answer, or a new addition.
             f->TestoInput()->TestoPerInput();
             f->TestoInput()->CasellaInput()->clear();
-            tasti(f, QString::number(f->NumeroCercato()));
+            tasti(f, QString::number(f->modello().NumeroCercato()));
             const int esatte = NumeroEsatti;
             t = TieniPremuto(Ingresso(f->focusWidget()), Qt::Key_Return, 20, t);
             EXPECT_EQ(NumeroEsatti, esatte + 1) << nome;

@@ -97,7 +97,7 @@ public:
     }
 
 protected:
-    int cercato() const override { return m_f->NumeroCercato(); }
+    int cercato() const override { return m_f->modello().NumeroCercato(); }
     // A shown wrong answer gives way to the first digit by itself.
     std::vector<int> svuota() const override
     {
