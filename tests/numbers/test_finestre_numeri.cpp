@@ -10,6 +10,7 @@
 #include "exercises/numbers/formnumeritotale.h"
 #include "frame/menu_esercizi.h"
 #include "prova_numeri.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/tasti_prova.h"
 
 #include <QAction>
@@ -340,6 +341,88 @@ TEST_F(FinestreNumeri, EsempiScritti)
     tasti(f, "4");
     invio(f);
     EXPECT_EQ(f->EtOperazione()->text(), " 3 +  4 =  7");
+}
+
+// An input window of the family meets the moments in this order, and sees
+// at each what the steps before it have done: the answer box placed before
+// PosaInput; the last addition still on show at PreparaNuovoEsercizio, the
+// pending events after it; the new question, the emptied box and its length
+// at DopoNuovoEsercizio; the completed operation and its log line at
+// DopoRispostaGiusta.
+class NumeriConDiario : public FinestraNumeriCasella {
+public:
+    explicit NumeriConDiario(QStringList &diario)
+        : FinestraNumeriCasella(QStringLiteral("FormNumeriDiario"), TipoNumeri::Totale, DisegnoNumeri(),
+                                FormNumeriTotale::Casella(), OpzioniPer(Famiglia::Numeri)),
+          m_diario(diario)
+    {
+    }
+
+protected:
+    void PosaInput() override { nota("PosaInput"); }
+    void DopoAttivazione() override { nota("DopoAttivazione"); }
+    void PreparaNuovoEsercizio() override { nota("PreparaNuovoEsercizio"); }
+    void DopoNuovoEsercizio() override { nota("DopoNuovoEsercizio"); }
+    void DopoRispostaGiusta() override { nota("DopoRispostaGiusta"); }
+    void DopoRispostaSbagliata() override { nota("DopoRispostaSbagliata"); }
+
+private:
+    // The moment, the question, the box (shown, text, length), "avanti"
+    // enabled, the log's lines.
+    void nota(const char *momento)
+    {
+        m_diario << QStringLiteral("%1 [%2] casella:%3 [%4] %5 avanti:%6 righe:%7")
+                        .arg(QString::fromLatin1(momento), EtOperazione()->text())
+                        .arg(TestoInput()->isVisible())
+                        .arg(TestoInput()->Text())
+                        .arg(TestoInput()->MaxLength())
+                        .arg(PulsanteAvanti()->isEnabled())
+                        .arg(TestoLog().count(QStringLiteral("\r\n")));
+    }
+
+    QStringList &m_diario;
+};
+
+// A diary as one text, a line per note, for a readable failure.
+std::string righe(const QStringList &diario) { return diario.join(QLatin1Char('\n')).toStdString(); }
+
+TEST_F(FinestreNumeri, IMomentiInOrdine)
+{
+    QStringList diario;
+    auto evento = [&diario] {
+        QMetaObject::invokeMethod(qApp, [&diario] { diario << "evento"; }, Qt::QueuedConnection);
+    };
+    // Total level 2: 7 + 5, then 3 + 4.
+    TipoEsercizio = 2;
+    CopioneCasuale({Per(7, 11), Per(5, 11), Per(3, 11), Per(4, 11)});
+    auto *f = new NumeriConDiario(diario);
+    GestoreFinestre::istanza().mostra(f);
+    ASSERT_EQ(GestoreFinestre::istanza().attiva(), f);
+    EXPECT_EQ(righe(diario), righe({
+                          "PosaInput [] casella:1 [Text1] 0 avanti:1 righe:3",
+                          "PreparaNuovoEsercizio [] casella:1 [Text1] 0 avanti:1 righe:3",
+                          "DopoNuovoEsercizio [ 7 +  5 = ] casella:1 [] 2 avanti:0 righe:3",
+                          "DopoAttivazione [ 7 +  5 = ] casella:1 [] 2 avanti:0 righe:3",
+                      }));
+
+    diario.clear();
+    for (const char *risposta : {"11", "12"}) {
+        f->TestoInput()->setText(QString::fromLatin1(risposta));
+        f->TestoInput()->TerminaInserimento();
+    }
+    EXPECT_EQ(righe(diario), righe({
+                          "DopoRispostaSbagliata [ 7 +  5 = ] casella:1 [11] 2 avanti:0 righe:3",
+                          "DopoRispostaGiusta [ 7 +  5 =  12] casella:1 [12] 2 avanti:1 righe:4",
+                      }));
+
+    diario.clear();
+    evento();
+    f->PulsanteAvanti()->click();
+    EXPECT_EQ(righe(diario), righe({
+                          "PreparaNuovoEsercizio [ 7 +  5 =  12] casella:1 [12] 2 avanti:1 righe:4",
+                          "evento",
+                          "DopoNuovoEsercizio [ 3 +  4 = ] casella:1 [] 2 avanti:0 righe:4",
+                      }));
 }
 
 // A leading zero: 0 and the total typed within the five places of the
