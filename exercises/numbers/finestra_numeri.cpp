@@ -56,20 +56,38 @@ FinestraNumeri::FinestraNumeri(const QString &nome, TipoNumeri tipo, const Diseg
 
 FinestraNumeri::~FinestraNumeri() = default;
 
-void FinestraNumeri::ScriviIntestazioneLog() { IniziaLog(ModelloNumeri::IntestazioneLog()); }
-
-int16_t FinestraNumeri::GeneraAddizioneDelLivello()
+void FinestraNumeri::Form_Activate()
 {
-    m_modello.NuovaAddizione(TipoEsercizio);
-    return m_modello.lunghezzaMassima();
+    if (!IniziaAttivazione())
+        return;
+    IniziaLog(ModelloNumeri::IntestazioneLog());
+    if (!PreparaCasella())
+        return;
+    PosaInput();
+    NuovoEsercizio();
+    if (inUscita())
+        return;
+    DopoAttivazione();
 }
 
-void FinestraNumeri::MostraDomanda() { m_etOperazione->setText(m_modello.Domanda()); }
-
-void FinestraNumeri::ApriProssima()
+void FinestraNumeri::NuovoEsercizio()
 {
-    if (PulsanteAvanti())
-        PulsanteAvanti()->setEnabled(true);
+    if (inUscita())
+        return;
+    PreparaNuovoEsercizio();
+    if (PulsanteAvanti()) {
+        // A click on "avanti" (or its touch key) already queued runs here and
+        // starts a new addition itself; the addition drawn last is the one
+        // shown and checked.
+        if (!LasciaCorrereEventi())
+            return;
+        PulsanteAvanti()->setEnabled(false);
+    }
+    SvuotaCasella();
+    m_modello.NuovaAddizione(TipoEsercizio);
+    ImpostaLunghezzaCasella(m_modello.lunghezzaMassima());
+    m_etOperazione->setText(m_modello.Domanda());
+    DopoNuovoEsercizio();
 }
 
 ModelloNumeri::Esito FinestraNumeri::Conferma(const Valuta &valore, const QString &numeroFormattato)
@@ -153,9 +171,6 @@ void FinestraNumeriCasella::PosaCasella()
 
 bool FinestraNumeriCasella::PreparaCasella()
 {
-    if (!IniziaAttivazione())
-        return false;
-    ScriviIntestazioneLog();
     if (!LasciaCorrereEventi())
         return false;
     PosaCasella();
@@ -163,6 +178,10 @@ bool FinestraNumeriCasella::PreparaCasella()
     m_posata = true;
     return true;
 }
+
+void FinestraNumeriCasella::SvuotaCasella() { m_testoInput->Reimposta(); }
+
+void FinestraNumeriCasella::ImpostaLunghezzaCasella(int16_t lunghezza) { m_testoInput->setMaxLength(lunghezza); }
 
 void FinestraNumeriCasella::Form_Resize()
 {

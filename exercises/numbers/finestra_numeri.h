@@ -1,9 +1,23 @@
 #pragma once
 // What every number-column window shares, whatever its input: the label
 // EtOperazione with the question, the model (level, addition, check,
-// completed operation, log), the log heading, and the answer check with its
-// feedback. The input variants (mouse and keyboard, scanning, Zefirpad) add
-// only their answer box and keys through the hooks below.
+// completed operation, log), the log heading, the answer check with its
+// feedback, and the order of the steps. The input windows (mouse and
+// keyboard, scanning, Zefirpad) fill the frame's moments:
+//
+//   Form_Activate: IniziaAttivazione, the log heading, the answer box made
+//     ready (PreparaCasella), PosaInput, the first addition, DopoAttivazione.
+//   NuovoEsercizio: PreparaNuovoEsercizio; where the window has "avanti",
+//     the pending events run and "avanti" is disabled; the box emptied
+//     (SvuotaCasella); the level's addition with the box's length
+//     (ImpostaLunghezzaCasella); the question; DopoNuovoEsercizio.
+//   The answer (Conferma): PrimaDellaRispostaGiusta, the frame's right
+//     feedback, ApriProssima, the completed operation, the log line,
+//     DopoRispostaGiusta; or the frame's wrong feedback, DopoRispostaSbagliata.
+//
+// The answer box is the numeric entry box of FinestraNumeriCasella (mouse and
+// scanning) or the Zefirpad window's digits box: its own steps fill
+// PreparaCasella, SvuotaCasella and ImpostaLunghezzaCasella.
 //
 // FinestraNumeriCasella adds what the mouse and the scanning windows share:
 // the numeric entry box TestoInput as the answer box, placed at every
@@ -36,18 +50,14 @@ public:
 
     QLabel *EtOperazione() const { return m_etOperazione; }
     const ModelloNumeri &modello() const { return m_modello; }
-    TipoNumeri tipo() const { return m_modello.tipo(); }
-    // The sought number of the addition on show (Totale or Addendo2).
-    int NumeroCercato() const { return m_modello.NumeroCercato(); }
+
+    // The steps of every activation (see above). The window may go on its way
+    // out while pending events run: the steps stop there.
+    void Form_Activate() override;
 
 protected:
-    // The log starts again with its heading (CR LF, TitoloEsercizio, CR LF, CR LF).
-    void ScriviIntestazioneLog();
-    // The generator of the level (TipoEsercizio) draws the addition; the
-    // longest answer of the level is returned for the answer box.
-    int16_t GeneraAddizioneDelLivello();
-    // EtOperazione shows the question.
-    void MostraDomanda();
+    // A new addition (see above); the next button calls it.
+    void NuovoEsercizio() override;
 
     // The answer check. Right, in this order: PrimaDellaRispostaGiusta, the
     // frame's right feedback, ApriProssima (the way to the next addition),
@@ -57,14 +67,18 @@ protected:
     ModelloNumeri::Esito Conferma(const Valuta &valore, const QString &numeroFormattato);
     ModelloNumeri::Esito Conferma(long long valore);
 
+    // The answer box's own steps. At activation, before PosaInput: false
+    // when the window is on its way out (no box to place: true).
+    virtual bool PreparaCasella() { return true; }
+    // A new addition: the box emptied for the answer, then, once the addition
+    // is drawn, its length (the level's longest answer).
+    virtual void SvuotaCasella() = 0;
+    virtual void ImpostaLunghezzaCasella(int16_t lunghezza) = 0;
     // Whether the answer box is the numeric entry box: then the total
     // windows complete the operation with the box's text.
     virtual bool ConCasellaNumerica() const { return false; }
+    // A right answer, before the frame's feedback: the number as the box shows it.
     virtual void PrimaDellaRispostaGiusta(long long valore) { (void)valore; }
-    // Mouse and Zefirpad: "avanti" enabled. Scanning: the keypad frozen on next.
-    virtual void ApriProssima();
-    virtual void DopoRispostaGiusta() {}
-    virtual void DopoRispostaSbagliata() {}
 
 private:
     ModelloNumeri::Esito concludi(ModelloNumeri::Esito esito, long long valore, const QString &numeroFormattato);
@@ -88,7 +102,7 @@ public:
     QLineEdit *TestoInputInvisibile() const { return m_segnaposto; }
 
     // The check of a confirmed entry (the entry box's Confermato).
-    virtual void TestoInput_Confermato();
+    void TestoInput_Confermato();
 
     // The placeholder's font size in whole points, as the resizer left it.
     int DimensioneSegnaposto() const;
@@ -99,17 +113,18 @@ protected:
     bool ConCasellaNumerica() const override { return true; }
     // TestoInput hidden until it is placed (the family's loading step).
     void ImpostazioneFamiglia() override;
-    // Steps of every activation up to the first addition, the first thing of
-    // the mouse and scanning windows' Form_Activate: the frame's first step
-    // (IniziaAttivazione), the log heading, pending events dispatched, the
-    // box's font size and place from the placeholder, the box shown. False
-    // when the window is on its way out.
-    bool PreparaCasella();
+    // At every activation: pending events dispatched, then the box's font
+    // size and place from the placeholder, the box shown.
+    bool PreparaCasella() override;
+    // Reimposta; the box's MaxLength.
+    void SvuotaCasella() override;
+    void ImpostaLunghezzaCasella(int16_t lunghezza) override;
+
+private:
     // The box takes the placeholder's place (top, left, width, height) and
     // font size.
     void PosaCasella();
 
-private:
     TestoInputNumerico *m_testoInput = nullptr;
     QLineEdit *m_segnaposto = nullptr;
     bool m_posata = false;

@@ -17,30 +17,9 @@ FinestraNumeriMouse::FinestraNumeriMouse(const QString &nome, TipoNumeri tipo, c
         setTabOrder(TestoInput(), PulsanteAvanti());
 }
 
-void FinestraNumeriMouse::Form_Activate()
-{
-    if (!PreparaCasella())
-        return;
-    NuovoEsercizio();
-}
+void FinestraNumeriMouse::PreparaNuovoEsercizio() { TestoInput()->setEnabled(true); }
 
-void FinestraNumeriMouse::NuovoEsercizio()
-{
-    if (inUscita())
-        return;
-    TestoInput()->setEnabled(true);
-    // A click on "avanti" already queued runs here and starts a new addition
-    // itself; the addition drawn last is the one shown and checked.
-    if (!LasciaCorrereEventi())
-        return;
-    if (PulsanteAvanti())
-        PulsanteAvanti()->setEnabled(false);
-    TestoInput()->Reimposta();
-    const int16_t lunghezza = GeneraAddizioneDelLivello();
-    TestoInput()->setMaxLength(lunghezza);
-    MostraDomanda();
-    TestoInput()->setFocus(Qt::OtherFocusReason);
-}
+void FinestraNumeriMouse::DopoNuovoEsercizio() { TestoInput()->setFocus(Qt::OtherFocusReason); }
 
 void FinestraNumeriMouse::DopoRispostaGiusta()
 {

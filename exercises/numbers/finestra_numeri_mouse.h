@@ -18,14 +18,11 @@ public:
     FinestraNumeriMouse(const QString &nome, TipoNumeri tipo, const DisegnoNumeri &disegno,
                         const DisegnoCasella &casella);
 
-    // Log heading, pending events, the answer box placed and shown, a new addition.
-    void Form_Activate() override;
-
 protected:
-    // A new addition: box enabled, pending events dispatched, "avanti"
-    // disabled, box emptied for typing, the level's generator with the box's
-    // MaxLength, the question, the focus to the box.
-    void NuovoEsercizio() override;
+    // A new addition: the box enabled first (before the pending events
+    // run), and last the focus to the box.
+    void PreparaNuovoEsercizio() override;
+    void DopoNuovoEsercizio() override;
     // Right: the box disabled, the focus to "avanti".
     void DopoRispostaGiusta() override;
     // Wrong: the focus stays on the box's shown value, ready for the keyboard.

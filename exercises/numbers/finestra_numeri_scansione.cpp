@@ -44,24 +44,14 @@ FinestraNumeriScansione::FinestraNumeriScansione(const QString &nome, TipoNumeri
             [this](int16_t QualeTasto) { TastieraNumericaScansione1_ComunicaPulsante(QualeTasto); });
 }
 
-void FinestraNumeriScansione::Form_Activate()
+void FinestraNumeriScansione::PosaInput()
 {
-    if (!PreparaCasella())
-        return;
     PosaTastieraSu(m_tastiera, m_segnaposto);
     m_tastiera->show();
-    NuovoEsercizio();
 }
 
-void FinestraNumeriScansione::NuovoEsercizio()
+void FinestraNumeriScansione::DopoNuovoEsercizio()
 {
-    if (inUscita())
-        return;
-    ++m_addizioni;
-    TestoInputNumerico *box = TestoInput();
-    box->Reimposta();
-    box->setMaxLength(GeneraAddizioneDelLivello());
-    MostraDomanda();
     m_tastiera->Attiva();
     ImpostaScansione(m_tastiera);
     m_tastiera->DisattivaAvanti();

@@ -24,23 +24,18 @@ class FinestraNumeriScansione : public FinestraNumeriCasella {
 public:
     FinestraNumeriScansione(const QString &nome, TipoNumeri tipo);
 
-    // Log heading, pending events, the answer box placed and shown, the
-    // keypad placed and shown, a new addition.
-    void Form_Activate() override;
-
     // The keypad's chosen key.
     void TastieraNumericaScansione1_ComunicaPulsante(int16_t QualeTasto);
 
     TastieraNumericaScansione *TastieraNumericaScansione1() const { return m_tastiera; }
     QLabel *LabelPerTastieraNumerica() const { return m_segnaposto; }
-    // How many additions the window has drawn since it was loaded.
-    int AddizioniDisegnate() const { return m_addizioni; }
 
 protected:
-    // A new addition: the box emptied for typing, the level's generator with
-    // the box's MaxLength, the question, the keypad started with the
-    // scanning of the settings and its next key off.
-    void NuovoEsercizio() override;
+    // The keypad placed over its placeholder and shown, before the first addition.
+    void PosaInput() override;
+    // A new addition, last: the keypad started with the scanning of the
+    // settings and its next key off.
+    void DopoNuovoEsercizio() override;
     void PassoInputRispostaGiusta() override;   // keypad frozen on its next key
     void PrimaDiAprireStampa() override;        // keypad stopped
     void PrimaDiChiudereStampa() override;      // keypad started
@@ -49,5 +44,4 @@ protected:
 private:
     TastieraNumericaScansione *m_tastiera = nullptr;
     QLabel *m_segnaposto = nullptr;
-    int m_addizioni = 0;
 };

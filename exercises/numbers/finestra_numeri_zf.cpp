@@ -28,28 +28,15 @@ FinestraNumeriZF::FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const Q
 
 FinestraNumeriZF::~FinestraNumeriZF() = default;
 
-void FinestraNumeriZF::Form_Activate()
+void FinestraNumeriZF::SvuotaCasella()
 {
-    if (!IniziaAttivazione())
-        return;
-    ScriviIntestazioneLog();
-    NuovoEsercizio();
-}
-
-void FinestraNumeriZF::NuovoEsercizio()
-{
-    // A key 16 or a click on "avanti" already queued runs here and starts a
-    // new addition itself; the addition drawn last is the one shown and checked.
-    if (inUscita() || !LasciaCorrereEventi())
-        return;
-    if (PulsanteAvanti())
-        PulsanteAvanti()->setEnabled(false);
     m_testoInput->impostaBloccata(false);
     m_testoInput->clear();
-    m_testoInput->impostaLunghezzaMassima(GeneraAddizioneDelLivello());
-    MostraDomanda();
-    m_testoInput->setFocus(Qt::OtherFocusReason);
 }
+
+void FinestraNumeriZF::ImpostaLunghezzaCasella(int16_t lunghezza) { m_testoInput->impostaLunghezzaMassima(lunghezza); }
+
+void FinestraNumeriZF::DopoNuovoEsercizio() { m_testoInput->setFocus(Qt::OtherFocusReason); }
 
 bool FinestraNumeriZF::aperta() const
 {

@@ -27,10 +27,6 @@ public:
     FinestraNumeriZF(const QString &nome, TipoNumeri tipo, const QRect &testoInput);
     ~FinestraNumeriZF() override;
 
-    // The touch request and pending events (IniziaAttivazione), the log
-    // heading, a new addition.
-    void Form_Activate() override;
-
     // The key table above (a touch's key, by the grid of the bars and numbers).
     void InterpretaSegnaleZF(int MessaggioTastieraZF);
 
@@ -39,11 +35,16 @@ public:
     QAction *mnuStampaZF() const { return VoceFoglioTastiera(); }
 
 protected:
-    // Pending events, "avanti" disabled, the box emptied, the level's
-    // addition with the box's length, the question; the box takes the focus.
-    void NuovoEsercizio() override;
-    void PrimaDellaRispostaGiusta(long long valore) override;   // the box shows the number
-    void DopoRispostaGiusta() override;                         // the focus to "avanti"
+    // The box's own steps: unlocked and emptied for a new addition; the
+    // level's longest answer as its length; after a right answer, locked
+    // and showing the number.
+    void SvuotaCasella() override;
+    void ImpostaLunghezzaCasella(int16_t lunghezza) override;
+    void PrimaDellaRispostaGiusta(long long valore) override;
+    // A new addition, last: the focus to the box.
+    void DopoNuovoEsercizio() override;
+    // Right: the focus to "avanti".
+    void DopoRispostaGiusta() override;
 
 private:
     // The check of the box's digits (an empty box: nothing).

@@ -162,7 +162,7 @@ void FormTabella::ImpostaCursoreSistema()
 
 void FormTabella::Form_Activate()
 {
-    if (inUscita())
+    if (!IniziaAttivazione())
         return;
     // 1. "avanti" shown.
     if (PulsanteAvanti())
@@ -290,8 +290,7 @@ void FormTabella::Numero_Click(int16_t Index)
     switch (m_modello.Clic(Index)) {
     case ModelloTabella::Esito::Giusta:
         RispostaGiusta();
-        if (PulsanteAvanti())
-            PulsanteAvanti()->setEnabled(true);
+        ApriProssima();
         AggiungiRigaLog(domanda + ModelloTabella::ConSpazio(Index));
         cella->setBackColor(ColoreGiusta);
         for (CellaTabella *c : m_celle)

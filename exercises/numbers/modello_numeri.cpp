@@ -45,6 +45,7 @@ void ModelloNumeri::NuovaAddizione(int livello)
     m_totale = Totale;
     m_haAddizione = true;
     m_risolta = false;
+    ++m_addizioni;
 }
 
 int ModelloNumeri::NumeroCercato() const { return m_tipo == TipoNumeri::Totale ? m_totale : m_addendo2; }

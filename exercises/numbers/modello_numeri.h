@@ -47,6 +47,8 @@ public:
     // rather than leave the last addition standing.
     void NuovaAddizione(int livello);
     bool haAddizione() const { return m_haAddizione; }
+    // How many additions have been drawn since the model was made.
+    int addizioniDisegnate() const { return m_addizioni; }
     int addendo1() const { return m_addendo1; }
     int addendo2() const { return m_addendo2; }
     int totale() const { return m_totale; }
@@ -110,4 +112,5 @@ private:
     int m_totale = 0;
     bool m_haAddizione = false;
     bool m_risolta = false;
+    int m_addizioni = 0;
 };

@@ -73,7 +73,7 @@ protected:
         EXPECT_EQ(f->TestoInput()->geometry(), f->TestoInputInvisibile()->geometry());
         EXPECT_EQ(f->TestoInput()->DimensioneTesto(), f->DimensioneSegnaposto());
         entra(f->EtOperazione(), f->EtOperazione()->text(), f->EtOperazione()->font());
-        QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->NumeroCercato()));
+        QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().NumeroCercato()));
         entra(f->TestoInput()->CasellaInput(), f->TestoInput()->Text(), f->TestoInput()->CasellaInput()->font());
         QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         ASSERT_EQ(NumeroEsatti, 1);

@@ -10,6 +10,7 @@
 #include "exercises/numbers/formnumeritotale.h"
 #include "frame/menu_esercizi.h"
 #include "prova_numeri.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/tasti_prova.h"
 
 #include <QAction>
@@ -63,11 +64,11 @@ protected:
     }
     static void invio(FinestraNumeriMouse *f) { tasto(f, Qt::Key_Return); }
 
-    static bool totale(const FinestraNumeriMouse *f) { return f->tipo() == TipoNumeri::Totale; }
+    static bool totale(const FinestraNumeriMouse *f) { return f->modello().tipo() == TipoNumeri::Totale; }
     // A wrong number that fits the box.
     static int sbagliato(const FinestraNumeriMouse *f)
     {
-        const int c = f->NumeroCercato();
+        const int c = f->modello().NumeroCercato();
         return c == 0 ? 1 : c - 1;
     }
     static int16_t lunghezzaAttesa(const FinestraNumeriMouse *f, int livello)
@@ -114,7 +115,7 @@ TEST_P(FinestraNumeriLivelli, Apertura)
     EXPECT_EQ(box->Text(), "");
     EXPECT_EQ(f->focusWidget(), box->CasellaInput());
 
-    EXPECT_EQ(f->NumeroCercato(), totale(f) ? Totale : Addendo2);
+    EXPECT_EQ(f->modello().NumeroCercato(), totale(f) ? Totale : Addendo2);
     EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
     EXPECT_EQ(f->EtOperazione()->text().contains("____"), !totale(f));
 }
@@ -127,7 +128,7 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
     ASSERT_NE(f, nullptr);
     for (int giro = 0; giro < 3; ++giro) {
         SCOPED_TRACE(giro);
-        const int cercato = f->NumeroCercato();
+        const int cercato = f->modello().NumeroCercato();
         const QString domanda = f->EtOperazione()->text();
         const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().OperazioneCompleta();
         tasti(f, QString::number(cercato));
@@ -187,7 +188,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
 {
     FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
     ASSERT_NE(f, nullptr);
-    const int cercato = f->NumeroCercato();
+    const int cercato = f->modello().NumeroCercato();
     const QString domanda = f->EtOperazione()->text();
     const int errato = sbagliato(f);
     tasti(f, QString::number(errato));
@@ -237,7 +238,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
     tasto(f, Qt::Key_Backspace);
     EXPECT_FALSE(f->TestoInput()->VistaOutput());
     EXPECT_EQ(f->TestoInput()->Text(), "");
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     EXPECT_EQ(NumeroEsatti, 2);
 }
@@ -261,7 +262,7 @@ TEST_P(FinestraNumeriLivelli, ClicSulValoreSbagliato)
     input->end(false);
     for (int i = 0; i < errato.size(); ++i)
         QTest::keyClick(input, Qt::Key_Backspace);
-    QTest::keyClicks(input, QString::number(f->NumeroCercato()));
+    QTest::keyClicks(input, QString::number(f->modello().NumeroCercato()));
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(NumeroErrati, 2);
@@ -342,6 +343,88 @@ TEST_F(FinestreNumeri, EsempiScritti)
     EXPECT_EQ(f->EtOperazione()->text(), " 3 +  4 =  7");
 }
 
+// An input window of the family meets the moments in this order, and sees
+// at each what the steps before it have done: the answer box placed before
+// PosaInput; the last addition still on show at PreparaNuovoEsercizio, the
+// pending events after it; the new question, the emptied box and its length
+// at DopoNuovoEsercizio; the completed operation and its log line at
+// DopoRispostaGiusta.
+class NumeriConDiario : public FinestraNumeriCasella {
+public:
+    explicit NumeriConDiario(QStringList &diario)
+        : FinestraNumeriCasella(QStringLiteral("FormNumeriDiario"), TipoNumeri::Totale, DisegnoNumeri(),
+                                FormNumeriTotale::Casella(), OpzioniPer(Famiglia::Numeri)),
+          m_diario(diario)
+    {
+    }
+
+protected:
+    void PosaInput() override { nota("PosaInput"); }
+    void DopoAttivazione() override { nota("DopoAttivazione"); }
+    void PreparaNuovoEsercizio() override { nota("PreparaNuovoEsercizio"); }
+    void DopoNuovoEsercizio() override { nota("DopoNuovoEsercizio"); }
+    void DopoRispostaGiusta() override { nota("DopoRispostaGiusta"); }
+    void DopoRispostaSbagliata() override { nota("DopoRispostaSbagliata"); }
+
+private:
+    // The moment, the question, the box (shown, text, length), "avanti"
+    // enabled, the log's lines.
+    void nota(const char *momento)
+    {
+        m_diario << QStringLiteral("%1 [%2] casella:%3 [%4] %5 avanti:%6 righe:%7")
+                        .arg(QString::fromLatin1(momento), EtOperazione()->text())
+                        .arg(TestoInput()->isVisible())
+                        .arg(TestoInput()->Text())
+                        .arg(TestoInput()->MaxLength())
+                        .arg(PulsanteAvanti()->isEnabled())
+                        .arg(TestoLog().count(QStringLiteral("\r\n")));
+    }
+
+    QStringList &m_diario;
+};
+
+// A diary as one text, a line per note, for a readable failure.
+std::string righe(const QStringList &diario) { return diario.join(QLatin1Char('\n')).toStdString(); }
+
+TEST_F(FinestreNumeri, IMomentiInOrdine)
+{
+    QStringList diario;
+    auto evento = [&diario] {
+        QMetaObject::invokeMethod(qApp, [&diario] { diario << "evento"; }, Qt::QueuedConnection);
+    };
+    // Total level 2: 7 + 5, then 3 + 4.
+    TipoEsercizio = 2;
+    CopioneCasuale({Per(7, 11), Per(5, 11), Per(3, 11), Per(4, 11)});
+    auto *f = new NumeriConDiario(diario);
+    GestoreFinestre::istanza().mostra(f);
+    ASSERT_EQ(GestoreFinestre::istanza().attiva(), f);
+    EXPECT_EQ(righe(diario), righe({
+                          "PosaInput [] casella:1 [Text1] 0 avanti:1 righe:3",
+                          "PreparaNuovoEsercizio [] casella:1 [Text1] 0 avanti:1 righe:3",
+                          "DopoNuovoEsercizio [ 7 +  5 = ] casella:1 [] 2 avanti:0 righe:3",
+                          "DopoAttivazione [ 7 +  5 = ] casella:1 [] 2 avanti:0 righe:3",
+                      }));
+
+    diario.clear();
+    for (const char *risposta : {"11", "12"}) {
+        f->TestoInput()->setText(QString::fromLatin1(risposta));
+        f->TestoInput()->TerminaInserimento();
+    }
+    EXPECT_EQ(righe(diario), righe({
+                          "DopoRispostaSbagliata [ 7 +  5 = ] casella:1 [11] 2 avanti:0 righe:3",
+                          "DopoRispostaGiusta [ 7 +  5 =  12] casella:1 [12] 2 avanti:1 righe:4",
+                      }));
+
+    diario.clear();
+    evento();
+    f->PulsanteAvanti()->click();
+    EXPECT_EQ(righe(diario), righe({
+                          "PreparaNuovoEsercizio [ 7 +  5 =  12] casella:1 [12] 2 avanti:1 righe:4",
+                          "evento",
+                          "DopoNuovoEsercizio [ 3 +  4 = ] casella:1 [] 2 avanti:0 righe:4",
+                      }));
+}
+
 // A leading zero: 0 and the total typed within the five places of the
 // levels within 9 999 is right, and the operation shows the value.
 TEST_F(FinestreNumeri, ZeroIniziale)
@@ -361,7 +444,7 @@ TEST_F(FinestreNumeri, PannelloEAzzera)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 5);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     const QString log = f->TestoLog();
     const QString operazione = f->EtOperazione()->text();
@@ -384,7 +467,7 @@ TEST_F(FinestreNumeri, NuovaAttivazione)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     ASSERT_EQ(f->TestoLog().count("\r\n"), 4);
     auto *davanti = new Form(QStringLiteral("FormDavanti"), 3000, 2000);
@@ -405,7 +488,7 @@ TEST_F(FinestreNumeri, DoppioClicSuAvanti)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 10);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->NumeroCercato()));
+    tasti(f, QString::number(f->modello().NumeroCercato()));
     invio(f);
     QPushButton *avanti = f->PulsanteAvanti();
     const QPointF centro = QRectF(avanti->rect()).center();
@@ -505,7 +588,7 @@ TEST_F(FinestreNumeri, UnTastoTenutoContaUnaVolta)
             // Back to typing after the wrong answer, or a new addition.
             f->TestoInput()->TestoPerInput();
             f->TestoInput()->CasellaInput()->clear();
-            tasti(f, QString::number(f->NumeroCercato()));
+            tasti(f, QString::number(f->modello().NumeroCercato()));
             const int esatte = NumeroEsatti;
             t = TieniPremuto(Ingresso(f->focusWidget()), Qt::Key_Return, 20, t);
             EXPECT_EQ(NumeroEsatti, esatte + 1) << nome;

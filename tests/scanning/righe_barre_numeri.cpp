@@ -81,7 +81,7 @@ class AdattatoreNumeri : public AdattatoreTastieraNumerica {
 public:
     explicit AdattatoreNumeri(FinestraNumeriScansione *f) : m_f(f) {}
 
-    int addizioni() const override { return m_f->AddizioniDisegnate(); }
+    int addizioni() const override { return m_f->modello().addizioniDisegnate(); }
     bool risolta() const override { return m_f->modello().risolta(); }
     QString rigaLog() const override
     {
@@ -97,7 +97,7 @@ public:
     }
 
 protected:
-    int cercato() const override { return m_f->NumeroCercato(); }
+    int cercato() const override { return m_f->modello().NumeroCercato(); }
     // A shown wrong answer gives way to the first digit by itself.
     std::vector<int> svuota() const override
     {

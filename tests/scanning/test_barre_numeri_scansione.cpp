@@ -370,7 +370,7 @@ TEST_F(NumeriScansione, DopoUnErroreLaCifraIniziaUnaRispostaInVista)
         ASSERT_NE(f, nullptr);
         TastieraNumericaScansione *t = f->TastieraNumericaScansione1();
         TestoInputNumerico *box = f->TestoInput();
-        const int giusto = f->NumeroCercato();
+        const int giusto = f->modello().NumeroCercato();
         ASSERT_TRUE(tasto(9));
         ASSERT_TRUE(tasto(Tasto::TastoConferma));
         EXPECT_EQ(NumeroErrati, 1);

@@ -237,7 +237,7 @@ protected:
             r << Passo{k} << Passo{13};
         if (barre)
             r << Passo{14};
-        const int giusta = barre ? barre->RispostaEsatta() : numeri->NumeroCercato();
+        const int giusta = barre ? barre->RispostaEsatta() : numeri->modello().NumeroCercato();
         r << tastiCifre(giusta == 1 ? 2 : 1) << Passo{15} << Passo{13} << tastiCifre(giusta) << Passo{15}
           << Passo{16};
         return r;
