@@ -79,7 +79,7 @@ public:
     QLabel *EtOperazione() const { return m_etOperazione; }
 
 protected:
-    // The common steps of a new exercise; the hooks below add the window's own.
+    // The family's steps of a new addition, with the input's moments around them.
     void NuovoEsercizio() override;
 
     // Blocks of the addend being built.
@@ -119,11 +119,7 @@ protected:
     void Incornicia(const QRect &segnapostoTwips);
     void applicaPassi(const PassiFilmato &passi);
 
-    // Hooks of the input modes.
-    virtual void NuovoEsercizioControlli() {}   // the window's controls at a new exercise
-    virtual void DopoNuovoEsercizio() {}        // last step of a new exercise
-    virtual void PosaControlli() {}             // activation: the input's controls over their placeholders
-    virtual void DopoAttivazione() {}           // activation: the last step, after the first exercise
+    // The family's own moments, filled by the input layers (empty by default).
     virtual void PrimoAddendoGiusto() {}        // the tools move under addend 2
     // The tools go away before the wait. Events may run inside it: the step
     // goes on only while the window and the exercise are still the same.
@@ -132,9 +128,6 @@ protected:
     // After the union and after each exchange: the exchange now on offer, the
     // total asked, or the solved exercise (the model's stage says which).
     virtual void OffriProssimoPasso() {}
-    // The total's check (see ConfermaTotale; ApriProssima is the frame's).
-    virtual void DopoRispostaGiusta() {}     // mouse: the box locked, "avanti" focused
-    virtual void DopoRispostaSbagliata() {}
 
     const DisegnoBlocchi &disegnoBlocchi() const { return m_disegno; }
     ModelloBlocchi &modelloMod() { return m_modello; }
