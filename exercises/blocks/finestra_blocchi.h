@@ -67,7 +67,6 @@ public:
     void Form_Unload() override;
 
     const ModelloBlocchi &modello() const { return m_modello; }
-    int Fase() const { return m_modello.Fase(); }
 
     QLabel *Label1() const { return m_label[0]; }
     QLabel *Label2() const { return m_label[1]; }
@@ -130,7 +129,6 @@ protected:
     virtual void OffriProssimoPasso() {}
 
     const DisegnoBlocchi &disegnoBlocchi() const { return m_disegno; }
-    ModelloBlocchi &modelloMod() { return m_modello; }
 
 private:
     ShockwaveFlash *filmato(int n) const { return m_filmato[n - 1]; }
