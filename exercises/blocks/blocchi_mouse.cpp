@@ -91,7 +91,7 @@ void FinestraBlocchiMouse::spostaPannello(const QRect &s)
 
 // ---------------------------------------------------------------- steps
 
-void FinestraBlocchiMouse::NuovoEsercizioControlli()
+void FinestraBlocchiMouse::PreparaNuovoEsercizio()
 {
     if (m_testoInput) {
         m_testoInput->clear();

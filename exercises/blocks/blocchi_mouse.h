@@ -56,11 +56,11 @@ public:
     CasellaTotale *TestoInput() const { return m_testoInput; }
 
 protected:
-    void NuovoEsercizioControlli() override;
-    void PrimoAddendoGiusto() override;
-    void SecondoAddendoGiusto() override;
-    void OffriProssimoPasso() override;
-    void DopoRispostaGiusta() override;
+    void PreparaNuovoEsercizio() override;   // the box emptied and hidden, the panel under addend 1
+    void PrimoAddendoGiusto() override;      // the panel under addend 2
+    void SecondoAddendoGiusto() override;    // the panel hidden
+    void OffriProssimoPasso() override;      // the exchange button shown, or the box with the focus
+    void DopoRispostaGiusta() override;      // the box locked, "avanti" focused
 
 private:
     void spostaPannello(const QRect &segnaposto);

@@ -80,13 +80,13 @@ void FinestraBlocchiScansione::spostaTastieraHDU(const QLabel *addendo) { m_hdu-
 
 // ---------------------------------------------------------------- steps
 
-void FinestraBlocchiScansione::PosaControlli()
+void FinestraBlocchiScansione::PosaInput()
 {
     PosaTastieraSu(m_hdu, m_segnapostoHDU);
     PosaTastieraSu(m_numerica, m_segnapostoNumerica);
 }
 
-void FinestraBlocchiScansione::NuovoEsercizioControlli()
+void FinestraBlocchiScansione::PreparaNuovoEsercizio()
 {
     m_numerica->Disattiva();
     if (m_d.casellaSempreBloccata)

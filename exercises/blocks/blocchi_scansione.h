@@ -77,13 +77,14 @@ public:
     CasellaTotale *TestoInput() const { return m_testoInput; }
 
 protected:
-    void PosaControlli() override;
-    void NuovoEsercizioControlli() override;
-    void DopoNuovoEsercizio() override;
-    void PrimoAddendoGiusto() override;
-    void SecondoAddendoGiusto() override;
-    void OffriProssimoPasso() override;
-    void DopoRispostaGiusta() override;
+    void PosaInput() override;               // both keypads over their placeholders
+    void PreparaNuovoEsercizio() override;   // the numeric keypad stopped and hidden, the box emptied,
+                                             // the place-value keypad under addend 1
+    void DopoNuovoEsercizio() override;      // the place-value keypad scanning
+    void PrimoAddendoGiusto() override;      // the place-value keypad under addend 2
+    void SecondoAddendoGiusto() override;    // the place-value keypad stopped and hidden
+    void OffriProssimoPasso() override;      // the exchange button focused, or the total asked
+    void DopoRispostaGiusta() override;      // the highlight held on the next key
     void PrimaDiAprireStampa() override;
     void DopoChiusuraStampa() override;
 

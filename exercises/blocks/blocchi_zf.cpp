@@ -55,10 +55,10 @@ void FinestraBlocchiZF::mostraCifre(bool si)
         m_cifre[i]->setVisible(si && i >= m_z.primaCifraMostrata);
 }
 
-void FinestraBlocchiZF::NuovoEsercizioControlli()
+void FinestraBlocchiZF::PreparaNuovoEsercizio()
 {
     mostraCifre(false);
-    FinestraBlocchiMouse::NuovoEsercizioControlli();
+    FinestraBlocchiMouse::PreparaNuovoEsercizio();
 }
 
 void FinestraBlocchiZF::DopoNuovoEsercizio()

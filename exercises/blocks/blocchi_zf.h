@@ -46,10 +46,10 @@ public:
     QAction *mnuStampaZF() const { return VoceFoglioTastiera(); }
 
 protected:
-    void DopoAttivazione() override;   // the digits share one font size
-    void NuovoEsercizioControlli() override;
-    void DopoNuovoEsercizio() override;
-    void OffriProssimoPasso() override;
+    void DopoAttivazione() override;         // the digits share one font size
+    void PreparaNuovoEsercizio() override;   // the digits hidden, then the mouse window's controls
+    void DopoNuovoEsercizio() override;      // the digits of the new total written
+    void OffriProssimoPasso() override;      // nothing left to exchange: the digits shown, the exercise solved
 
 private:
     void mostraCifre(bool si);

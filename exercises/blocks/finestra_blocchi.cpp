@@ -153,7 +153,7 @@ void FinestraBlocchi::Form_Activate()
     m_filmato[1]->setMovie(cartella + m_modello.variante().filmatoAddendo);
     m_filmato[2]->setMovie(cartella + m_modello.variante().filmatoUnione);
     // The input's controls (the scanning keypads) over their placeholders.
-    PosaControlli();
+    PosaInput();
     // 4. Pending events run once; 5. a new exercise.
     if (!LasciaCorrereEventi())
         return;
@@ -182,7 +182,7 @@ void FinestraBlocchi::NuovoEsercizio()
     m_filmato[2]->hide();
     // No exchange of an earlier exercise stays on offer.
     NascondiPulsantiCambio();
-    NuovoEsercizioControlli();
+    PreparaNuovoEsercizio();
     m_etOperazione->setText(m_modello.TestoOperazione());
     m_filmato[0]->show();
     m_filmato[1]->show();

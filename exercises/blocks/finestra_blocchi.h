@@ -2,10 +2,21 @@
 // What every base-ten block window shares, whatever its input: the three
 // movie players laid over their placeholders (the two addends and the union),
 // the green frame round the part being worked on, the addition label, the log
-// heading, and the steps that follow a right addend: the wait, the union, the
-// exchanges with their animations and waits, and the movie's command at the
-// end of an exchange. The windows of each input mode add their controls and
-// say what comes after the union and after each exchange.
+// heading, the exchange buttons, and the family's steps:
+// - activation (Form_Activate): IniziaAttivazione, the players placed, the
+//   log heading, the movies loaded, PosaInput, a new addition, DopoAttivazione;
+// - a new addition (NuovoEsercizio): the model's new addition, the exchange
+//   buttons hidden, PreparaNuovoEsercizio, the addition shown, the frame
+//   round addend 1, DopoNuovoEsercizio;
+// - an addend confirmed (ConfermaAddendo): wrong, the frame's wrong answer;
+//   the first right, PrimoAddendoGiusto and the frame round addend 2; the
+//   second right, SecondoAddendoGiusto, the wait and the union;
+// - after the union and after each exchange (EseguiCambio):
+//   OffriProssimoPasso;
+// - the total (ConfermaTotale): the frame's right or wrong answer, then
+//   DopoRispostaGiusta or DopoRispostaSbagliata.
+// The input layers (mouse, scanning, Zefirpad) fill those moments with their
+// own controls only.
 //
 // Every step that resumes after a wait first checks that the window is still
 // in use and that the exercise and its stage are still the ones the step
@@ -67,7 +78,6 @@ public:
     void Form_Unload() override;
 
     const ModelloBlocchi &modello() const { return m_modello; }
-    int Fase() const { return m_modello.Fase(); }
 
     QLabel *Label1() const { return m_label[0]; }
     QLabel *Label2() const { return m_label[1]; }
@@ -79,7 +89,7 @@ public:
     QLabel *EtOperazione() const { return m_etOperazione; }
 
 protected:
-    // The common steps of a new exercise; the hooks below add the window's own.
+    // The family's steps of a new addition, with the input's moments around them.
     void NuovoEsercizio() override;
 
     // Blocks of the addend being built.
@@ -115,32 +125,24 @@ protected:
     // exercise empties it.
     CasellaTotale *CollocaCasellaTotale(const QRect &twips, double punti, int maxLength);
 
-    // The frame (Shape1) round a placeholder, widened by its border width in twips.
-    void Incornicia(const QRect &segnapostoTwips);
-    void applicaPassi(const PassiFilmato &passi);
-
-    // Hooks of the input modes.
-    virtual void NuovoEsercizioControlli() {}   // the window's controls at a new exercise
-    virtual void DopoNuovoEsercizio() {}        // last step of a new exercise
-    virtual void PosaControlli() {}             // activation: the input's controls over their placeholders
-    virtual void DopoAttivazione() {}           // activation: the last step, after the first exercise
+    // The family's own moments, filled by the input layers (empty by default).
     virtual void PrimoAddendoGiusto() {}        // the tools move under addend 2
     // The tools go away before the wait. Events may run inside it: the step
     // goes on only while the window and the exercise are still the same.
     virtual void SecondoAddendoGiusto() {}
-    virtual void NascondiPulsantiCambio();      // every exchange button placed above hidden
     // After the union and after each exchange: the exchange now on offer, the
     // total asked, or the solved exercise (the model's stage says which).
     virtual void OffriProssimoPasso() {}
-    // The total's check (see ConfermaTotale; ApriProssima is the frame's).
-    virtual void DopoRispostaGiusta() {}     // mouse: the box locked, "avanti" focused
-    virtual void DopoRispostaSbagliata() {}
 
     const DisegnoBlocchi &disegnoBlocchi() const { return m_disegno; }
-    ModelloBlocchi &modelloMod() { return m_modello; }
 
 private:
     ShockwaveFlash *filmato(int n) const { return m_filmato[n - 1]; }
+    void applicaPassi(const PassiFilmato &passi);
+    // The frame (Shape1) round a placeholder, widened by its border width in twips.
+    void Incornicia(const QRect &segnapostoTwips);
+    // Every exchange button hidden.
+    void NascondiPulsantiCambio();
 
     DisegnoBlocchi m_disegno;
     QList<PulsanteCornice *> m_pulsantiCambio;

@@ -1,7 +1,7 @@
 // The block family as the scanning and Zefirpad windows will use it: a small
-// window built on FinestraBlocchi without the mouse's controls, whose hooks
-// write into a diary, so the order of the total's check and of the input's
-// slots is seen.
+// window built on FinestraBlocchi without the mouse's controls, whose moments
+// write into a diary, so the order of activation, of a new addition, of the
+// addends and of the total's check, with the input's slots, is seen.
 #include "exercises/blocks/finestra_blocchi.h"
 #include "frame/casuale.h"
 #include "frame/stato.h"
@@ -40,8 +40,27 @@ public:
         ConfermaAddendo();
     }
     using FinestraBlocchi::ConfermaTotale;
+    using FinestraBlocchi::NuovoEsercizio;
 
 protected:
+    // Where each moment comes: the addition drawn or not, the movies of the
+    // addends shown, the frame round addend 1, the union hidden.
+    QString stato() const
+    {
+        const QRect cornice = Shape1()->geometry();
+        return QStringLiteral("[%1] addendi:%2 cornice sul primo:%3 unione:%4")
+            .arg(EtOperazione()->text())
+            .arg(!ShockwaveFlash1()->isHidden() && !ShockwaveFlash2()->isHidden())
+            .arg(!Shape1()->isHidden() && cornice.contains(Label1()->geometry()) &&
+                 !cornice.contains(Label2()->geometry()))
+            .arg(!ShockwaveFlash3()->isHidden());
+    }
+    void PosaInput() override { m_diario << "PosaInput " + stato(); }
+    void PreparaNuovoEsercizio() override { m_diario << "PreparaNuovoEsercizio " + stato(); }
+    void DopoNuovoEsercizio() override { m_diario << "DopoNuovoEsercizio " + stato(); }
+    void DopoAttivazione() override { m_diario << "DopoAttivazione"; }
+    void PrimoAddendoGiusto() override { m_diario << "PrimoAddendoGiusto"; }
+    void SecondoAddendoGiusto() override { m_diario << "SecondoAddendoGiusto"; }
     void OffriProssimoPasso() override { m_diario << "OffriProssimoPasso"; }
     void PassoInputRispostaGiusta() override
     {
@@ -114,4 +133,46 @@ TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
     EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale())), ModelloBlocchi::EsitoTotale::Nulla);
     EXPECT_TRUE(diario.isEmpty());
     EXPECT_EQ(NumeroEsatti, 1);
+}
+
+// Activation, the two addends and a new addition, in the family's order with
+// the input's moments: the input's controls are placed before the first
+// addition, a new addition is prepared before it is drawn and finished after,
+// and activation ends after the first addition.
+TEST_F(FamigliaBlocchi, AttivazioneAddendiENuovoEsercizioNelLoroOrdine)
+{
+    TipoEsercizio = 1;   // no exchange: the total is asked right after the union
+    auto *f = new BlocchiDiProva(diario);
+    GestoreFinestre::istanza().mostra(f);
+    for (ShockwaveFlash *sw : {f->ShockwaveFlash1(), f->ShockwaveFlash2(), f->ShockwaveFlash3()})
+        sw->impostaTimerAttivo(false);
+    const ModelloBlocchi &m = f->modello();
+    const QString operazione = f->EtOperazione()->text();
+    ASSERT_NE(operazione, "Label4");
+    EXPECT_EQ(diario, (QStringList{
+                          "PosaInput [Label4] addendi:0 cornice sul primo:0 unione:0",
+                          "PreparaNuovoEsercizio [Label4] addendi:0 cornice sul primo:0 unione:0",
+                          "DopoNuovoEsercizio [" + operazione + "] addendi:1 cornice sul primo:1 unione:0",
+                          "DopoAttivazione",
+                      }))
+        << diario.join(" | ").toStdString();
+
+    diario.clear();
+    f->costruisci(m.Addendo1());
+    EXPECT_EQ(diario, (QStringList{"PrimoAddendoGiusto", "si"})) << diario.join(" | ").toStdString();
+    diario.clear();
+    f->costruisci(m.Addendo2());
+    EXPECT_EQ(diario, (QStringList{"SecondoAddendoGiusto", "si", "OffriProssimoPasso"}))
+        << diario.join(" | ").toStdString();
+
+    // A new addition: prepared while the union is already hidden and the
+    // earlier addition still written, finished with the new one drawn.
+    diario.clear();
+    f->NuovoEsercizio();
+    ASSERT_EQ(diario.size(), 2);
+    EXPECT_EQ(diario[0], "PreparaNuovoEsercizio [" + operazione + "] addendi:0 cornice sul primo:0 unione:0")
+        << diario[0].toStdString();
+    EXPECT_TRUE(diario[1].startsWith("DopoNuovoEsercizio ")) << diario[1].toStdString();
+    EXPECT_TRUE(diario[1].endsWith("] addendi:1 cornice sul primo:1 unione:0")) << diario[1].toStdString();
+    EXPECT_EQ(m.Fase(), 1);
 }

@@ -129,20 +129,20 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
     EXPECT_TRUE(f->ShockwaveFlash1()->isVisible());
     EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
     EXPECT_FALSE(f->TestoInput()->isVisible());
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
 
     // A wrong first addend counts, then the blocks are emptied and built again.
     Costruisci(f, a1 % 10 == 9 ? a1 - 1 : a1 + 1);
     Clic(f->PulsanteConferma());
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_TRUE(f->ImgNo()->isVisible());
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     Clic(f->PulsanteCestino());
     EXPECT_EQ(Valore(f->ShockwaveFlash1()), 0);
     Costruisci(f, a1);
     EXPECT_EQ(Valore(f->ShockwaveFlash1()), a1);
     Clic(f->PulsanteConferma());
-    EXPECT_EQ(f->Fase(), 2);
+    EXPECT_EQ(f->modello().Fase(), 2);
     EXPECT_TRUE(f->ImgSi()->isVisible());
     EXPECT_EQ(f->PicturePulsanti()->x(), f->Label2()->x()) << "the panel moves under addend 2";
     Costruisci(f, a2);
@@ -152,7 +152,7 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
     // During the wait before the union the stage is 3 and the panel hidden.
     duranteAttesa = [&](double s) {
         if (s == 2.0) {
-            EXPECT_EQ(f->Fase(), 3);
+            EXPECT_EQ(f->modello().Fase(), 3);
             EXPECT_FALSE(f->PicturePulsanti()->isVisible());
             EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
             f->PulsanteConferma_Click();   // does nothing now
@@ -214,7 +214,7 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
 
     // "avanti": a new addition, every clip hidden, the tick still shown.
     Clic(f->PulsanteAvanti());
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
     EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
@@ -380,11 +380,11 @@ TEST_F(FinestreBlocchi, UnNuovoEsercizioNascondeOgniPulsanteDiCambio)
     ASSERT_TRUE(f->PulsanteCambioDaH()->isVisible()) << "kind 3: longs only";
     // The window is activated again while the exchange is on offer.
     f->Form_Activate();
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_FALSE(f->PulsanteCambioDaH()->isVisible());
     EXPECT_FALSE(f->PulsanteCambioUDa()->isVisible());
     f->PulsanteCambioDaH_Click();
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_EQ(attese.count(4.0), 0);
 }
 
@@ -481,7 +481,7 @@ TEST_F(FinestreBlocchi, LeFinestreSonoRegistratePerIlMenuDeiBlocchi)
     TipoEsercizio = 7;
     f->Form_Activate();
     EXPECT_EQ(f->TestoLog(), log);
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
 }
 
 TEST_F(FinestreBlocchi, UnNuovoEsercizioDuranteUnAttesaNonEToccatoDalPassoCheAspettava)
@@ -498,7 +498,7 @@ TEST_F(FinestreBlocchi, UnNuovoEsercizioDuranteUnAttesaNonEToccatoDalPassoCheAsp
         f->ShockwaveFlash3()->impostaTimerAttivo(false);
     };
     Clic(f->PulsanteConferma());
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_TRUE(f->ShockwaveFlash3()->isHidden());
     EXPECT_TRUE(f->ShockwaveFlash1()->isVisible());
     EXPECT_TRUE(f->PulsanteCambioUDa()->isHidden());
@@ -525,7 +525,7 @@ TEST_F(FinestreBlocchi, UnNuovoEsercizioDuranteUnAttesaNonEToccatoDalPassoCheAsp
             vecchio->avanza();
     };
     Clic(f->PulsanteCambioUDa());
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_TRUE(f->TestoInput()->isHidden());
     EXPECT_TRUE(f->PulsanteCambioDaH()->isHidden());
     EXPECT_EQ(Valore(f->ShockwaveFlash3()), 0);
@@ -544,7 +544,7 @@ TEST_F(FinestreBlocchi, IlMenuDeiBlocchiApreLeFinestreDelMouseEEsciTorna)
     QPointer<FormLU> lu = qobject_cast<FormLU *>(GestoreFinestre::istanza().attiva());
     ASSERT_TRUE(lu);
     EXPECT_EQ(TipoEsercizio, 2);
-    EXPECT_EQ(lu->Fase(), 1);
+    EXPECT_EQ(lu->modello().Fase(), 1);
     EXPECT_TRUE(lu->ShockwaveFlash1()->isVisible());
     lu->mnuEsci_Click();
     menu = GestoreFinestre::istanza().attiva();
@@ -588,10 +588,10 @@ template <class F> void BlocchiTastiTenuti::UnTastoTenutoAgisceUnaVolta(F *f)
     f->PulsanteCestino_Click();
     Costruisci(f, a1);
     f->PulsanteConferma_Click();
-    ASSERT_EQ(f->Fase(), 2);
+    ASSERT_EQ(f->modello().Fase(), 2);
     Costruisci(f, a2);
     f->PulsanteConferma_Click();
-    ASSERT_EQ(f->Fase(), 3);
+    ASSERT_EQ(f->modello().Fase(), 3);
     ASSERT_TRUE(f->TestoInput()->isVisible()) << "kind 1 needs no exchange";
     f->TestoInput()->setFocus();
     QTest::keyClicks(f->TestoInput(), QString::number(tot + 1));
@@ -606,7 +606,7 @@ template <class F> void BlocchiTastiTenuti::UnTastoTenutoAgisceUnaVolta(F *f)
     ASSERT_EQ(f->focusWidget(), f->PulsanteAvanti());
     suoni.clear();
     t = TieniPremuto(Ingresso(f->PulsanteAvanti()), Qt::Key_Return, 20, t);
-    EXPECT_EQ(f->Fase(), 1);
+    EXPECT_EQ(f->modello().Fase(), 1);
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(NumeroErrati, 1);

@@ -451,7 +451,7 @@ TEST_P(ZefirpadBlocchiAbaco, CopioneDiTocchi)
         inerti(p.inerti);
         inerti(p.soloNo, QStringLiteral("no"));
         if (p.vale >= 0) {
-            EXPECT_EQ(abaco ? abaco->modello().valore() : blocchi->modello().Costruito(blocchi->Fase()), p.vale);
+            EXPECT_EQ(abaco ? abaco->modello().valore() : blocchi->modello().Costruito(blocchi->modello().Fase()), p.vale);
         }
         if (p.cifre)
             controllaCifre(totale);
