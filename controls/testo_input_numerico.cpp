@@ -16,7 +16,7 @@ const QString FormatoInteroPredefinito = QStringLiteral("### ### ##0");
 const QString FormatoDecimalePredefinito = QStringLiteral("### ### ##0.###");
 const QString TestoPredefinitoCasella = QStringLiteral("Text1");
 
-QString senzaBlank(const QString &s)
+QString senzaSpaziAiLati(const QString &s)
 {
     // Leading and trailing blanks only, as the run time trims.
     qsizetype inizio = 0, fine = s.size();
@@ -358,14 +358,14 @@ void TestoInputNumerico::TerminaInserimento() { TestoInput_KeyUp(13, 0); }
 void TestoInputNumerico::conferma()
 {
     const QString testo = m_testoInput->text();
-    if (senzaBlank(testo).isEmpty())
+    if (senzaSpaziAiLati(testo).isEmpty())
         return;
     const std::optional<Valuta> valore = ValValuta(testo);
     if (!valore)
         return;   // beyond the range of the value: refused, nothing changes
     ValoreNumero = *valore;
     const QString &pattern = valore->intero() ? m_formatoIntero : m_formatoDecimale;
-    m_testoOutput->setText(senzaBlank(FormattaNumero(*valore, pattern)));
+    m_testoOutput->setText(senzaSpaziAiLati(FormattaNumero(*valore, pattern)));
     NumeroFormattato = m_testoOutput->text();
     m_testoInput->hide();
     m_testoOutput->show();

@@ -65,7 +65,7 @@ void InstallaSostituzioniCaratteri()
 
 QColor ColoreRGB(int r, int g, int b) { return QColor(r, g, b); }
 
-QColor ColoreDaLegacy(long rgb)
+QColor ColoreDaBGR(long rgb)
 {
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }

@@ -28,9 +28,9 @@ QFont Carattere(const QString &nome, double punti, bool grassetto = false);
 // Maps the designed font names to installed ones. Called once at start-up.
 void InstallaSostituzioniCaratteri();
 
-// Legacy colour numbers keep red in the low byte: 255 is red.
+// Designed colour numbers (&H00BBGGRR) keep red in the low byte: 255 is red.
 QColor ColoreRGB(int r, int g, int b);
-QColor ColoreDaLegacy(long rgb);
+QColor ColoreDaBGR(long rgb);
 
 // The client area of a window: the surface controls are placed on. It paints
 // its background colour, then the window's background image (the gradient of

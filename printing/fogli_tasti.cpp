@@ -18,10 +18,10 @@ const QString kCambioHK = QStringLiteral(":/immagini/cambio_h_k.svg");
 
 // The place values' colours, the same on every sheet (legacy numbers: red
 // in the low byte).
-const QColor kMigliaia = ColoreDaLegacy(0x0000FFFF);   // yellow
-const QColor kCentinaia = ColoreDaLegacy(0x0000FF00);  // green
-const QColor kDecine = ColoreDaLegacy(0x000000FF);     // red
-const QColor kUnita = ColoreDaLegacy(0x00FFFF00);      // cyan
+const QColor kMigliaia = ColoreDaBGR(0x0000FFFF);   // yellow
+const QColor kCentinaia = ColoreDaBGR(0x0000FF00);  // green
+const QColor kDecine = ColoreDaBGR(0x000000FF);     // red
+const QColor kUnita = ColoreDaBGR(0x00FFFF00);      // cyan
 
 TastoFoglio nascosto(int colonna, int riga) { return {colonna, riga, ContenutoTasto::Nascosto, {}, {}, -1, {}, {}}; }
 

@@ -34,7 +34,7 @@ FinestraAbaco::FinestraAbaco(const QString &nome, const RegoleAbaco &regole, con
     m_label1->setAutoFillBackground(true);
     {
         QPalette pal = m_label1->palette();
-        pal.setColor(QPalette::Window, ColoreDaLegacy(0x000000FF));
+        pal.setColor(QPalette::Window, ColoreDaBGR(0x000000FF));
         m_label1->setPalette(pal);
     }
     m_label1->hide();
@@ -89,7 +89,7 @@ FinestraAbaco::FinestraAbaco(const QString &nome, const RegoleAbaco &regole, con
         const QRect &r = d.Label2[i].posto;
         auto *l = colloca(new QLabel, QStringLiteral("Label2"), i, r.x(), r.y(), r.width(), r.height(), m_picture1);
         StileEtichettaCifra(l, Carattere(QStringLiteral("Tahoma"), d.puntiOperazione), Qt::black,
-                            ColoreDaLegacy(d.Label2[i].sfondo));
+                            ColoreDaBGR(d.Label2[i].sfondo));
         l->hide();
         m_cifre.append(l);
     }

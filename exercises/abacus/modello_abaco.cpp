@@ -134,17 +134,17 @@ const TipoAbaco &TipoAbacoOPrimo(int tipo)
 
 RegoleAbaco RegoleAbaco::Mouse()
 {
-    return {Inserimento::Cliccata, BeadCambio::PiuAlta, false, AlDieci::AbilitaCambio, false};
+    return {Inserimento::Cliccata, PallinaCambio::PiuAlta, false, AlDieci::AbilitaCambio, false};
 }
 
 RegoleAbaco RegoleAbaco::Scansione()
 {
-    return {Inserimento::PerConteggio, BeadCambio::PerConteggio, true, AlDieci::CambioAutomatico, true};
+    return {Inserimento::PerConteggio, PallinaCambio::PerConteggio, true, AlDieci::CambioAutomatico, true};
 }
 
 RegoleAbaco RegoleAbaco::Zefirpad()
 {
-    return {Inserimento::PerConteggio, BeadCambio::PerConteggio, true, AlDieci::Niente, false};
+    return {Inserimento::PerConteggio, PallinaCambio::PerConteggio, true, AlDieci::Niente, false};
 }
 
 // ---------------------------------------------------------------- model
@@ -237,9 +237,9 @@ int ModelloAbaco::piuAltaInVassoio(int riga) const
     return -1;
 }
 
-int ModelloAbaco::beadPerCambio(int rigaAlta) const
+int ModelloAbaco::pallinaPerCambio(int rigaAlta) const
 {
-    return m_regole.beadCambio == RegoleAbaco::BeadCambio::PiuAlta ? piuAltaInVassoio(rigaAlta)
+    return m_regole.pallinaCambio == RegoleAbaco::PallinaCambio::PiuAlta ? piuAltaInVassoio(rigaAlta)
                                                                    : primaInVassoio(rigaAlta);
 }
 
@@ -334,7 +334,7 @@ bool ModelloAbaco::cambioPossibile(int rigaBassa) const
 {
     const int alta = RigaSuperiore(rigaBassa);
     return !m_cambio && alta != 0 && conteggio(rigaBassa) == PosizioniPerRiga &&
-           conteggio(alta) < PosizioniPerRiga && beadPerCambio(alta) >= 0;
+           conteggio(alta) < PosizioniPerRiga && pallinaPerCambio(alta) >= 0;
 }
 
 bool ModelloAbaco::avviaCambio(int rigaBassa)
@@ -344,7 +344,7 @@ bool ModelloAbaco::avviaCambio(int rigaBassa)
     Cambio c;
     c.rigaBassa = rigaBassa;
     c.rigaAlta = RigaSuperiore(rigaBassa);
-    c.posizioneVassoioAlta = beadPerCambio(c.rigaAlta);
+    c.posizioneVassoioAlta = pallinaPerCambio(c.rigaAlta);
     c.a = PassiDissolvenza;
     m_cambio = c;
     // The ten tray beads of the lower rod come back, still transparent at

@@ -112,14 +112,14 @@ struct RegoleAbaco {
     enum class Inserimento { Cliccata, PerConteggio };
     // Which tray bead of the next rod an exchange takes: the highest slot
     // still in the tray (mouse), or the first one in the tray (by the count).
-    enum class BeadCambio { PiuAlta, PerConteggio };
+    enum class PallinaCambio { PiuAlta, PerConteggio };
     // What an insertion that brings a rod (units, tens, hundreds) to ten does:
     // nothing (Zefirpad), enable the rod's exchange button (mouse), or start
     // the rod's exchange at once (scanning).
     enum class AlDieci { Niente, AbilitaCambio, CambioAutomatico };
 
     Inserimento inserimento = Inserimento::Cliccata;
-    BeadCambio beadCambio = BeadCambio::PiuAlta;
+    PallinaCambio pallinaCambio = PallinaCambio::PiuAlta;
     // Insertions stop at ten beads (thousands: nine). Without the cap a rod
     // still never takes more than its tray offers.
     bool inserimentiLimitati = false;
@@ -251,7 +251,7 @@ private:
     int primaInVassoio(int riga) const;
     // The highest slot still in the tray. -1 when empty.
     int piuAltaInVassoio(int riga) const;
-    int beadPerCambio(int rigaAlta) const;
+    int pallinaPerCambio(int rigaAlta) const;
 
     void imposta(const QString &clip, int proprieta, const QString &valore) const;
     void mostra(const QString &clip, bool si) const;

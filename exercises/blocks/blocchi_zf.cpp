@@ -18,7 +18,7 @@ FinestraBlocchiZF::FinestraBlocchiZF(const QString &nome, const VarianteBlocchi 
         const QRect &r = m_z.Label4[i];
         auto *l = colloca(new QLabel(QStringLiteral("9")), QStringLiteral("Label4"), i, r.x(), r.y(), r.width(),
                           r.height());
-        StileEtichettaCifra(l, Carattere(QStringLiteral("Tahoma"), 36, true), ColoreDaLegacy(ColoriCifre[i]),
+        StileEtichettaCifra(l, Carattere(QStringLiteral("Tahoma"), 36, true), ColoreDaBGR(ColoriCifre[i]),
                             Qt::white);
         l->hide();
         m_cifre.append(l);

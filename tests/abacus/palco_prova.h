@@ -92,7 +92,7 @@ inline void ControllaInvarianti(const ModelloAbaco &m, const PalcoProva &palco)
     ASSERT_FALSE(m.cambioInCorso());
     ASSERT_TRUE(palco.errori.isEmpty()) << palco.errori.join(QStringLiteral("; ")).toStdString();
     const bool perConteggio = m.regole().inserimento == RegoleAbaco::Inserimento::PerConteggio &&
-                              m.regole().beadCambio == RegoleAbaco::BeadCambio::PerConteggio;
+                              m.regole().pallinaCambio == RegoleAbaco::PallinaCambio::PerConteggio;
     for (int r = PrimaRiga; r <= UltimaRiga; ++r) {
         const int n = m.conteggio(r);
         // No bead made or lost.

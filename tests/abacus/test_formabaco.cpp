@@ -84,7 +84,7 @@ protected:
     }
 
     // A shown tray bead of the row ("" when the tray shows none).
-    QString beadNelVassoio(int riga, bool piuAlta = false) const
+    QString pallinaNelVassoio(int riga, bool piuAlta = false) const
     {
         for (int n = 0; n < PosizioniPerRiga; ++n) {
             const int i = piuAlta ? PosizioniPerRiga - 1 - n : n;
@@ -159,14 +159,14 @@ protected:
     // the tray is empty (a full rod above is exchanged before).
     void unaPallina(int riga)
     {
-        if (beadNelVassoio(riga).isEmpty()) {
+        if (pallinaNelVassoio(riga).isEmpty()) {
             const int alta = RigaSuperiore(riga);
             if (alta != RigaMigliaia && finestra->modello().conteggio(alta) == 10)
                 cambia(alta);
             cambia(riga);
         }
         const int prima = finestra->modello().valore();
-        clicca(beadNelVassoio(riga));
+        clicca(pallinaNelVassoio(riga));
         const int peso = riga == RigaMigliaia ? 1000 : riga == RigaCentinaia ? 100 : riga == RigaDecine ? 10 : 1;
         ASSERT_EQ(finestra->modello().valore(), prima + peso);
     }
@@ -331,9 +331,9 @@ TEST_F(FormAbacoProva, DieciUnitaAbilitanoIlLoroCambioEUnaToltaLoDisabilita)
 {
     ASSERT_TRUE(apri(2));
     for (int i = 0; i < 9; ++i)
-        clicca(beadNelVassoio(RigaUnita));
+        clicca(pallinaNelVassoio(RigaUnita));
     EXPECT_FALSE(finestra->PulsanteCambioUDa()->isEnabled());
-    clicca(beadNelVassoio(RigaUnita));
+    clicca(pallinaNelVassoio(RigaUnita));
     EXPECT_EQ(finestra->modello().PallineUnita(), 10);
     EXPECT_TRUE(finestra->PulsanteCambioUDa()->isEnabled());
     EXPECT_EQ(nelVassoio(RigaUnita), 0);
@@ -345,7 +345,7 @@ TEST_F(FormAbacoProva, DieciUnitaAbilitanoIlLoroCambioEUnaToltaLoDisabilita)
     EXPECT_FALSE(finestra->PulsanteCambioUDa()->isEnabled());
     finestra->PulsanteCambioUDa_Click();   // refused: nothing, no sound
     EXPECT_FALSE(finestra->cambioInCorso());
-    clicca(beadNelVassoio(RigaUnita));
+    clicca(pallinaNelVassoio(RigaUnita));
     const int decineNelVassoio = nelVassoio(RigaDecine);
     cambia(RigaUnita);
     EXPECT_EQ(finestra->modello().PallineUnita(), 0);
@@ -360,9 +360,9 @@ TEST_F(FormAbacoProva, NoveDecineEDieciUnitaLascianoDieciDecineColPulsanteAbilit
 {
     ASSERT_TRUE(apri(10));
     for (int i = 0; i < 9; ++i)
-        clicca(beadNelVassoio(RigaDecine));
+        clicca(pallinaNelVassoio(RigaDecine));
     for (int i = 0; i < 10; ++i)
-        clicca(beadNelVassoio(RigaUnita));
+        clicca(pallinaNelVassoio(RigaUnita));
     EXPECT_FALSE(finestra->PulsanteCambioDaH()->isEnabled());
     cambia(RigaUnita);
     EXPECT_EQ(finestra->modello().PallineDecine(), 10);
@@ -380,7 +380,7 @@ TEST_F(FormAbacoProva, SenzaCambiNessunPulsanteSiVede)
                                (QPushButton *)finestra->PulsanteCambioHK()})
             EXPECT_FALSE(b->isVisible());
         for (int i = 0; i < 10; ++i)
-            clicca(beadNelVassoio(RigaUnita));
+            clicca(pallinaNelVassoio(RigaUnita));
         EXPECT_EQ(finestra->modello().PallineUnita(), 10);
         EXPECT_FALSE(finestra->PulsanteCambioUDa()->isVisible());
         ScaricaFinestreDiProva();
@@ -397,7 +397,7 @@ TEST_F(FormAbacoProva, IlVassoioDelleMigliaiaOffreNovePalline)
     ASSERT_TRUE(apri(20));
     EXPECT_EQ(nelVassoio(RigaMigliaia), 9);
     for (int i = 0; i < 9; ++i)
-        clicca(beadNelVassoio(RigaMigliaia));
+        clicca(pallinaNelVassoio(RigaMigliaia));
     EXPECT_EQ(finestra->modello().PallineMigliaia(), 9);
     EXPECT_EQ(nelVassoio(RigaMigliaia), 0);
     // A command the movie could not raise: the hidden reserve, another row's bead.
@@ -413,13 +413,13 @@ TEST_F(FormAbacoProva, IClicDuranteUnCambioNonCambianoNulla)
 {
     ASSERT_TRUE(apri(18));
     for (int i = 0; i < 9; ++i) {
-        clicca(beadNelVassoio(RigaCentinaia));
-        clicca(beadNelVassoio(RigaDecine));
+        clicca(pallinaNelVassoio(RigaCentinaia));
+        clicca(pallinaNelVassoio(RigaDecine));
     }
     for (int i = 0; i < 10; ++i)
-        clicca(beadNelVassoio(RigaUnita));
-    clicca(beadNelVassoio(RigaMigliaia));
-    clicca(beadNelVassoio(RigaDecine));   // ten tens too
+        clicca(pallinaNelVassoio(RigaUnita));
+    clicca(pallinaNelVassoio(RigaMigliaia));
+    clicca(pallinaNelVassoio(RigaDecine));   // ten tens too
     ASSERT_TRUE(finestra->PulsanteCambioDaH()->isEnabled());
     QTest::mouseClick(finestra->PulsanteCambioUDa(), Qt::LeftButton);
     ASSERT_FALSE(finestra->cambioInCorso()) << "refused: the tens hold ten";
@@ -467,7 +467,7 @@ TEST_F(FormAbacoProva, IlCestinoDuranteUnCambioLasciaLAbacoVuoto)
     ASSERT_TRUE(apri(2));
     const QString operazione = finestra->EtOperazione()->text();
     for (int i = 0; i < 10; ++i)
-        clicca(beadNelVassoio(RigaUnita));
+        clicca(pallinaNelVassoio(RigaUnita));
     finestra->TestoInput()->CasellaInput()->setFocus();
     QTest::keyClicks(finestra->TestoInput()->CasellaInput(), QStringLiteral("4"));
     QTest::mouseClick(finestra->PulsanteCambioUDa(), Qt::LeftButton);
@@ -491,7 +491,7 @@ TEST_F(FormAbacoProva, IlCestinoDuranteUnCambioLasciaLAbacoVuoto)
     finestra->animazione()->tick();
     EXPECT_EQ(finestra->modello().valore(), 0);
     // And the abacus works on.
-    clicca(beadNelVassoio(RigaDecine));
+    clicca(pallinaNelVassoio(RigaDecine));
     EXPECT_EQ(finestra->modello().valore(), 10);
 }
 
@@ -501,7 +501,7 @@ TEST_F(FormAbacoProva, AvantiDuranteUnCambioIniziaUnAddizionePulita)
     digita(QString::number(Totale));
     ASSERT_TRUE(finestra->PulsanteAvanti()->isEnabled());
     for (int i = 0; i < 10; ++i)
-        clicca(beadNelVassoio(RigaUnita));
+        clicca(pallinaNelVassoio(RigaUnita));
     QTest::mouseClick(finestra->PulsanteCambioUDa(), Qt::LeftButton);
     for (int i = 0; i < 170; ++i)
         finestra->animazione()->tick();
@@ -525,7 +525,7 @@ TEST_F(FormAbacoProva, EsciDuranteUnCambioTornaAlMenuPrincipale)
     ASSERT_TRUE(apri(2, true));   // the real timer
     QPointer<FormAbaco> f(finestra);
     for (int i = 0; i < 10; ++i)
-        clicca(beadNelVassoio(RigaUnita));
+        clicca(pallinaNelVassoio(RigaUnita));
     QTest::mouseClick(finestra->PulsanteCambioUDa(), Qt::LeftButton);
     ASSERT_TRUE(finestra->cambioInCorso());
     EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->animazione()->passiEseguiti() > 2; }, 5000));
@@ -546,7 +546,7 @@ TEST_F(FormAbacoProva, AzzeraEIlPannelloDelRegistroLascianoStareLAbaco)
     NumeroEsatti = 3;
     NumeroErrati = 2;
     for (int i = 0; i < 4; ++i)
-        clicca(beadNelVassoio(RigaDecine));
+        clicca(pallinaNelVassoio(RigaDecine));
     finestra->MenuAzzera()->trigger();
     EXPECT_EQ(NumeroEsatti, 0);
     EXPECT_EQ(NumeroErrati, 0);
@@ -576,7 +576,7 @@ TEST_F(FormAbacoProva, UnTastoTenutoAgisceUnaVoltaEInvioPremeAvanti)
     EXPECT_EQ(suoni, QStringList{QStringLiteral("no")});
 
     for (int i = 0; i < 3; ++i)
-        clicca(beadNelVassoio(RigaDecine));
+        clicca(pallinaNelVassoio(RigaDecine));
     ASSERT_EQ(finestra->modello().valore(), 30);
     finestra->PulsanteCestino()->setFocus();
     t = TieniPremuto(Ingresso(finestra->PulsanteCestino()), Qt::Key_Return, 20, t);

@@ -43,7 +43,7 @@ protected:
     }
 
     // The clip a pupil would click: a tray bead shown in the row.
-    QString beadCliccabile(int riga)
+    QString pallinaCliccabile(int riga)
     {
         std::vector<int> mostrate;
         for (int i = 0; i < PosizioniPerRiga; ++i)
@@ -94,11 +94,11 @@ protected:
     {
         const bool cliccata = modello->regole().inserimento == RegoleAbaco::Inserimento::Cliccata;
         if (modello->conteggio(riga) >= modello->massimoInserimento(riga) ||
-            (cliccata ? beadCliccabile(riga).isEmpty() : modello->pallineNelVassoio(riga) == 0)) {
+            (cliccata ? pallinaCliccabile(riga).isEmpty() : modello->pallineNelVassoio(riga) == 0)) {
             ASSERT_NE(riga, RigaMigliaia) << "the thousands never need an exchange";
             cambiaFacendoSpazio(riga);
         }
-        const QString clip = cliccata ? beadCliccabile(riga) : QString();
+        const QString clip = cliccata ? pallinaCliccabile(riga) : QString();
         const int prima = modello->valore();
         const auto esito = modello->inserisci(riga, clip);
         ASSERT_TRUE(esito.eseguito) << "row " << riga << " clip " << clip.toStdString();
@@ -260,7 +260,7 @@ TEST_F(Abaco, IlGiocoACasoRispettaOgniInvariante)
                 QString clip;
                 const int scelta = op(rng);
                 if (scelta < 70)
-                    clip = beadCliccabile(RigaValida(r) ? r : RigaUnita);
+                    clip = pallinaCliccabile(RigaValida(r) ? r : RigaUnita);
                 else if (scelta < 85)
                     clip = NomeClipVassoio(riga(rng), slot(rng));   // perhaps another row
                 else
@@ -296,7 +296,7 @@ TEST_F(Abaco, IlGiocoACasoRispettaOgniInvariante)
                     for (int p = passi(rng); p > 0 && animazione->inCorso(); --p)
                         animazione->tick();
                     ASSERT_TRUE(animazione->inCorso());
-                    EXPECT_FALSE(modello->inserisci(RigaUnita, beadCliccabile(RigaUnita)).eseguito);
+                    EXPECT_FALSE(modello->inserisci(RigaUnita, pallinaCliccabile(RigaUnita)).eseguito);
                     EXPECT_FALSE(modello->inserisci(RigaUnita).eseguito);
                     EXPECT_FALSE(modello->rimuovi(RigaDecine));
                     EXPECT_FALSE(modello->avviaCambio(RigaDecine));
@@ -330,11 +330,11 @@ TEST_F(Abaco, UnCambioDelleUnitaSvuotaLAstaRiempieIlSuoVassoioEAggiungeUnaDecina
         SCOPED_TRACE(nome);
         prepara(regole, 2);
         for (int i = 0; i < 3; ++i)
-            modello->inserisci(RigaDecine, beadCliccabile(RigaDecine));
+            modello->inserisci(RigaDecine, pallinaCliccabile(RigaDecine));
         for (int i = 0; i < 9; ++i)
-            modello->inserisci(RigaUnita, beadCliccabile(RigaUnita));
+            modello->inserisci(RigaUnita, pallinaCliccabile(RigaUnita));
         const int tensTray = palco.vassoioMostrate(RigaDecine);
-        const auto e = modello->inserisci(RigaUnita, beadCliccabile(RigaUnita));
+        const auto e = modello->inserisci(RigaUnita, pallinaCliccabile(RigaUnita));
         ASSERT_TRUE(e.eseguito);
         EXPECT_EQ(e.abilitaCambio, regole.alDieci == RegoleAbaco::AlDieci::AbilitaCambio);
         EXPECT_EQ(e.avviaCambio, regole.alDieci == RegoleAbaco::AlDieci::CambioAutomatico);
@@ -405,7 +405,7 @@ TEST_F(Abaco, UnCambioERifiutatoSeLAstaSeguenteNeHaDieci)
         SCOPED_TRACE(nome);
         prepara(regole, 18);
         for (int i = 0; i < 10; ++i)
-            modello->inserisci(RigaDecine, beadCliccabile(RigaDecine));
+            modello->inserisci(RigaDecine, pallinaCliccabile(RigaDecine));
         if (regole.alDieci == RegoleAbaco::AlDieci::CambioAutomatico) {
             // The scanning rules exchange the tenth ten at once: put it back.
             EXPECT_EQ(modello->PallineDecine(), 10);
@@ -415,7 +415,7 @@ TEST_F(Abaco, UnCambioERifiutatoSeLAstaSeguenteNeHaDieci)
             continue;
         }
         for (int i = 0; i < 10; ++i)
-            modello->inserisci(RigaUnita, beadCliccabile(RigaUnita));
+            modello->inserisci(RigaUnita, pallinaCliccabile(RigaUnita));
         const auto visibili = palco.visibile;
         const auto alfa = palco.alfa;
         EXPECT_FALSE(modello->cambioPossibile(RigaUnita));
