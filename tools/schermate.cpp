@@ -20,7 +20,7 @@
 #include "exercises/abacus/formabaco.h"
 #include "exercises/bars/finestra_barre.h"
 #include "exercises/bars/formbarre10.h"
-#include "exercises/blocks/blocchi_mouse.h"
+#include "exercises/blocks/finestra_blocchi_mouse.h"
 #include "exercises/blocks/casella_totale.h"
 #include "exercises/numbers/finestra_numeri_mouse.h"
 #include "exercises/numbers/formtabella.h"

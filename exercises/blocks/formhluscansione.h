@@ -4,7 +4,7 @@
 // confirm), up to two exchanges (ten units for a long, then ten longs for a
 // flat) pressed by the switch on the focused button, the total typed with the
 // numeric keypad.
-#include "exercises/blocks/blocchi_scansione.h"
+#include "exercises/blocks/finestra_blocchi_scansione.h"
 
 class FormHLUScansione : public FinestraBlocchiScansione {
     Q_OBJECT

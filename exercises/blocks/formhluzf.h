@@ -3,7 +3,7 @@
 // units added by touch keys (or clicks), up to two exchanges (ten units for a
 // long, then ten longs for a flat), the total revealed in three digits once
 // the blocks are joined and exchanged.
-#include "exercises/blocks/blocchi_zf.h"
+#include "exercises/blocks/finestra_blocchi_zf.h"
 
 class FormHLUZF : public FinestraBlocchiZF {
     Q_OBJECT

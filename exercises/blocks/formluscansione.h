@@ -3,7 +3,7 @@
 // built with the place-value keypad ("da", "u", the bin, confirm), the
 // exchange of ten units for a long pressed by the switch on the focused
 // button, the total typed with the numeric keypad.
-#include "exercises/blocks/blocchi_scansione.h"
+#include "exercises/blocks/finestra_blocchi_scansione.h"
 
 class FormLUScansione : public FinestraBlocchiScansione {
     Q_OBJECT

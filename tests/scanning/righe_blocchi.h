@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the scanning block windows, each in stepped and in automatic
 // scanning, and what the block tests share with them.
-#include "exercises/blocks/blocchi_scansione.h"
+#include "exercises/blocks/finestra_blocchi_scansione.h"
 #include "tests/scanning/pilota_scansione.h"
 
 #include <functional>

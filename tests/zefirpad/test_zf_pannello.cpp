@@ -10,7 +10,7 @@
 #include "exercises/abacus/animazione_cambio.h"
 #include "exercises/abacus/formabacozf.h"
 #include "exercises/bars/finestra_barre_zf.h"
-#include "exercises/blocks/blocchi_zf.h"
+#include "exercises/blocks/finestra_blocchi_zf.h"
 #include "exercises/numbers/finestra_numeri_zf.h"
 #include "frame/casuale.h"
 #include "frame/registro_finestre.h"

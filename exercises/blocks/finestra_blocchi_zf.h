@@ -13,7 +13,7 @@
 // the exercise as solved.
 //
 // The two windows differ only in their design data below.
-#include "exercises/blocks/blocchi_mouse.h"
+#include "exercises/blocks/finestra_blocchi_mouse.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "exercises/blocks/blocchi_zf.h"
+#include "exercises/blocks/finestra_blocchi_zf.h"
 
 #include "controls/finestra_zf.h"
 #include "controls/griglia_tocco.h"

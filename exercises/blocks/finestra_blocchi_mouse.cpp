@@ -1,4 +1,4 @@
-#include "exercises/blocks/blocchi_mouse.h"
+#include "exercises/blocks/finestra_blocchi_mouse.h"
 
 #include "exercises/blocks/casella_totale.h"
 #include "exercises/blocks/filmati_blocchi.h"

@@ -1,4 +1,4 @@
-#include "exercises/blocks/blocchi_scansione.h"
+#include "exercises/blocks/finestra_blocchi_scansione.h"
 
 #include "controls/tastiera_hdu_scansione.h"
 #include "controls/tastiera_numerica_scansione.h"
