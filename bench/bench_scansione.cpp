@@ -43,7 +43,7 @@ void MisuraPasso(benchmark::State &state)
         int ultima = -1;
         // Connected after the keypad's own handler: runs right after each step.
         QObject::connect(timer, &QTimer::timeout, &ciclo, [&] {
-            const int p = tastiera.PosizioneEvidenziata();
+            const int p = tastiera.posizioneEvidenziata();
             if (p == ultima)
                 return;
             ultima = p;
@@ -55,7 +55,7 @@ void MisuraPasso(benchmark::State &state)
         orologio.start();
         tastiera.Attiva();
         istanti.push_back(0);
-        ultima = tastiera.PosizioneEvidenziata();
+        ultima = tastiera.posizioneEvidenziata();
         ciclo.exec();
         tastiera.Disattiva();
 

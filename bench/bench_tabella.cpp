@@ -81,7 +81,7 @@ void MisuraApertura(benchmark::State &state, bool conLingua)
             tempiClic.push_back(double(nsClic) / 1e6);
 
             auto *f = qobject_cast<FormTabella *>(g.attiva());
-            bool pronta = f && f->isVisible() && f->EtichettaNumero()->text() == f->modello().Domanda();
+            bool pronta = f && f->isVisible() && f->EtichettaNumero()->text() == f->modello().domanda();
             for (int n = 0; pronta && n < FormTabella::NumeroCelle; ++n)
                 pronta = f->Numero(n) && f->Numero(n)->isVisible() && f->Numero(n)->isEnabled() &&
                          f->Numero(n)->BackColor() == FormTabella::ColoreLibera;

@@ -35,14 +35,14 @@ CollegamentoZF::CollegamentoZF(QObject *parent) : QObject(parent) {}
 
 CollegamentoZF::~CollegamentoZF() { lascia({}); }
 
-bool CollegamentoZF::Connesso() const
+bool CollegamentoZF::connesso() const
 {
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 quint64 CollegamentoZF::MessaggiTrattati() { return g_messaggiTrattati; }
 
-bool CollegamentoZF::InCorso() const
+bool CollegamentoZF::inCorso() const
 {
     return m_socket && (m_socket->state() == QAbstractSocket::HostLookupState ||
                         m_socket->state() == QAbstractSocket::ConnectingState);
@@ -56,12 +56,12 @@ void CollegamentoZF::Apri()
     m_stato = StatoTastieraZF();
     m_inAttesa.clear();
     m_socket = new QTcpSocket(this);
-    connect(m_socket, &QTcpSocket::connected, this, &CollegamentoZF::connesso);
+    connect(m_socket, &QTcpSocket::connected, this, &CollegamentoZF::allaConnessione);
     connect(m_socket, &QTcpSocket::readyRead, this, &CollegamentoZF::leggi);
     // No service, a refused connection or a service that goes away: nothing
     // is said; what waited for the connection is dropped.
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
-        if (!Connesso())
+        if (!connesso())
             m_inAttesa.clear();
     });
     m_socket->connectToHost(g_host, g_porta);
@@ -90,7 +90,7 @@ void CollegamentoZF::invia(const QByteArray &testo)
     }
 }
 
-void CollegamentoZF::connesso()
+void CollegamentoZF::allaConnessione()
 {
     if (!m_inAttesa.isEmpty())
         m_socket->write(std::exchange(m_inAttesa, QByteArray()));

@@ -52,10 +52,10 @@ public:
     void Chiudi();
 
     bool TastieraCollegata() const { return m_stato.TastieraCollegata(); }
-    // True once the link to the service is made; InCorso while it is still
+    // True once the link to the service is made; inCorso() while it is still
     // being made (tests).
-    bool Connesso() const;
-    bool InCorso() const;
+    bool connesso() const;
+    bool inCorso() const;
 
     // Messages handled so far by every link of the program: read, then acted
     // on or dropped. Tests wait for a message to be handled before sending
@@ -77,7 +77,7 @@ signals:
 private:
     void invia(const QByteArray &testo);
     void leggi();
-    void connesso();
+    void allaConnessione();
     // Lets the socket go: it leaves this object, sends ultimo (if any),
     // closes gracefully and deletes itself (at the latest after
     // AttesaChiusuraMassima).

@@ -20,11 +20,11 @@ struct GrigliaTocco {
     std::vector<IntervalloTocco> righe;     // CoorY ranges, top to bottom
     std::vector<IntervalloTocco> colonne;   // CoorX ranges, left to right
 
-    int NumeroTasti() const { return int(righe.size() * colonne.size()); }
+    int numeroTasti() const { return int(righe.size() * colonne.size()); }
     // The key of the zone that holds the cell: (row - 1) x columns + column,
     // counted from 1; 0 (no key) for a cell in a gap or off the grid.
     int Tasto(int CoorX, int CoorY) const;
-    // Zone of a key (1 .. NumeroTasti()): its row and column, from 0.
+    // Zone of a key (1 .. numeroTasti()): its row and column, from 0.
     int RigaDelTasto(int tasto) const { return (tasto - 1) / int(colonne.size()); }
     int ColonnaDelTasto(int tasto) const { return (tasto - 1) % int(colonne.size()); }
     // What the device reports for a touch on the first cell of a key's zone:

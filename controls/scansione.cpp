@@ -11,34 +11,34 @@ ScansioneTastiera::~ScansioneTastiera() { *m_viva = false; }
 
 void ScansioneTastiera::ImpostaUtilizzabile(int tasto, bool si)
 {
-    if (tasto >= 0 && tasto < NumeroTasti())
+    if (tasto >= 0 && tasto < numeroTasti())
         m_utilizzabile[size_t(tasto)] = si;
 }
 
 bool ScansioneTastiera::Utilizzabile(int tasto) const
 {
-    return tasto >= 0 && tasto < NumeroTasti() && m_utilizzabile[size_t(tasto)];
+    return tasto >= 0 && tasto < numeroTasti() && m_utilizzabile[size_t(tasto)];
 }
 
-void ScansioneTastiera::ImpostaPrimo(int tasto) { m_primo = std::clamp(tasto, 0, NumeroTasti() - 1); }
+void ScansioneTastiera::ImpostaPrimo(int tasto) { m_primo = std::clamp(tasto, 0, numeroTasti() - 1); }
 
 int ScansioneTastiera::prossimoUtilizzabile(int da) const
 {
     // From da onwards, wrapping from past the last key to the first key.
     int p = da;
-    for (int giri = 0; giri <= NumeroTasti(); ++giri) {
-        if (p >= NumeroTasti() || p < 0)
+    for (int giri = 0; giri <= numeroTasti(); ++giri) {
+        if (p >= numeroTasti() || p < 0)
             p = m_primo;
         if (Utilizzabile(p))
             return p;
         ++p;
     }
-    return std::clamp(da, 0, NumeroTasti() - 1);   // no usable key at all: stay put
+    return std::clamp(da, 0, numeroTasti() - 1);   // no usable key at all: stay put
 }
 
 void ScansioneTastiera::ImpostaPosizione(int tasto)
 {
-    tasto = std::clamp(tasto, m_primo, NumeroTasti() - 1);
+    tasto = std::clamp(tasto, m_primo, numeroTasti() - 1);
     m_posizione = prossimoUtilizzabile(tasto);
 }
 
@@ -78,7 +78,7 @@ bool ScansioneTastiera::Passo()
         return false;
     const int prima = m_posizione;
     int p = m_posizione + 1;
-    if (p >= NumeroTasti())
+    if (p >= numeroTasti())
         p = m_primo;
     m_posizione = prossimoUtilizzabile(p);
     return m_posizione != prima;

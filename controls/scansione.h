@@ -28,7 +28,7 @@ public:
     ScansioneTastiera(const ScansioneTastiera &) = delete;
     ScansioneTastiera &operator=(const ScansioneTastiera &) = delete;
 
-    int NumeroTasti() const { return int(m_utilizzabile.size()); }
+    int numeroTasti() const { return int(m_utilizzabile.size()); }
 
     // Keys the highlight may stop on (shown and enabled). All are usable at first.
     void ImpostaUtilizzabile(int tasto, bool si);
@@ -36,12 +36,12 @@ public:
 
     // Where the scan starts, restarts and wraps (0 at first).
     void ImpostaPrimo(int tasto);
-    int Primo() const { return m_primo; }
+    int primo() const { return m_primo; }
 
     // Freeze: while on, neither the timer nor Space in stepped scanning moves
     // the highlight; choosing still works.
     void ImpostaBloccata(bool si) { m_bloccata = si; }
-    bool Bloccata() const { return m_bloccata; }
+    bool bloccata() const { return m_bloccata; }
 
     // The mode is read at each switch event; the timer follows it at the next
     // Reimposta, Attiva or AvviaPasso.
@@ -49,7 +49,7 @@ public:
     bool Automatica() const { return m_automatica; }
 
     // The highlighted key.
-    int Posizione() const { return m_posizione; }
+    int posizione() const { return m_posizione; }
     // Moves the highlight without a step. A key before the first key goes to
     // the first key, one past the last to the last; a key that cannot be used
     // to the next usable key (wrapping to the first). Never out of range.
@@ -64,7 +64,7 @@ public:
     // stops the timer and forgets held switches.
     void Attiva();
     void Disattiva();
-    bool Attivata() const { return m_attiva; }
+    bool attivata() const { return m_attiva; }
 
     // (Re)starts the step timer when active and automatic (stops it
     // otherwise); FermaPasso stops it.
@@ -88,8 +88,8 @@ public:
 
     // Whether the step timer should run, and how many times it was
     // (re)started: a change of the count means "restart it from zero".
-    bool TimerInCorso() const { return m_timer; }
-    uint64_t AvviiTimer() const { return m_avvii; }
+    bool timerInCorso() const { return m_timer; }
+    uint64_t avviiTimer() const { return m_avvii; }
 
 private:
     int prossimoUtilizzabile(int da) const;

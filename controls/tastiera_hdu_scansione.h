@@ -33,7 +33,7 @@ public:
     // next step goes on from it. A position outside the usable keys is
     // brought to the nearest one (below the first key: the first key; past
     // the last: the last; a hidden key: the next key shown).
-    int16_t Prossimo() const { return int16_t(PosizioneEvidenziata()); }
+    int16_t Prossimo() const { return int16_t(posizioneEvidenziata()); }
     void setProssimo(int16_t posizione);
 
 protected:

@@ -75,7 +75,7 @@ QColor TastieraScansione::ColoreTasto(int indice) const
     return t ? t->coloreDipinto() : QColor();
 }
 
-bool TastieraScansione::PassoInCorso() const { return m_timerScansione->isActive(); }
+bool TastieraScansione::passoInCorso() const { return m_timerScansione->isActive(); }
 
 // ---------------------------------------------------------------- properties
 
@@ -142,9 +142,9 @@ void TastieraScansione::UserControl_Resize()
     // Highlight on the first key; step timer by the mode. A frozen keypad
     // keeps its highlight (on the next key, where it froze): frozen on the
     // first key instead, the pupil could never reach the next one.
-    const int evidenziato = m_logica.Posizione();
+    const int evidenziato = m_logica.posizione();
     m_logica.Reimposta();
-    if (m_logica.Bloccata())
+    if (m_logica.bloccata())
         m_logica.ImpostaPosizione(evidenziato);
     m_timerScansione->setInterval(IntervalloScansione());
     aggiorna();
@@ -154,16 +154,16 @@ void TastieraScansione::aggiorna()
 {
     const QColor sfondo = ColoreProprieta(m_coloreSfondo, SfondoPredefinito);
     const QColor scansione = ColoreProprieta(m_coloreScansione, ScansionePredefinita);
-    const int evidenziato = m_logica.Posizione();
+    const int evidenziato = m_logica.posizione();
     for (int i = 0; i < m_tasti.size(); ++i)
         m_tasti[i]->impostaColore(i == evidenziato ? scansione : (m_tastiDipinti ? sfondo : QColor()));
 
-    if (!m_logica.TimerInCorso()) {
+    if (!m_logica.timerInCorso()) {
         m_timerScansione->stop();
-    } else if (!m_timerScansione->isActive() || m_logica.AvviiTimer() != m_avviiVisti) {
+    } else if (!m_timerScansione->isActive() || m_logica.avviiTimer() != m_avviiVisti) {
         m_timerScansione->start(IntervalloScansione());
     }
-    m_avviiVisti = m_logica.AvviiTimer();
+    m_avviiVisti = m_logica.avviiTimer();
 }
 
 // ---------------------------------------------------------------- methods
@@ -210,7 +210,7 @@ void TastieraScansione::DisattivaAutomatica()
 
 void TastieraScansione::Timer1_Timer()
 {
-    if (!m_logica.Attivata())
+    if (!m_logica.attivata())
         return;
     // Only a shown receiver can hold the focus; menus and other windows
     // (a message box) keep theirs.
@@ -236,7 +236,7 @@ void TastieraScansione::TimerScansione_Timer()
 
 bool TastieraScansione::riceveInterruttori() const
 {
-    return m_logica.Attivata() && isVisible();
+    return m_logica.attivata() && isVisible();
 }
 
 bool TastieraScansione::tastoInterruttore(QObject *oggetto, QKeyEvent *k)

@@ -55,14 +55,14 @@ public:
     void DisattivaAutomatica();
 
     // State for hosts and tests.
-    bool Attivata() const { return m_logica.Attivata(); }
-    int PosizioneEvidenziata() const { return m_logica.Posizione(); }
-    int NumeroTasti() const { return int(m_tasti.size()); }
+    bool attivata() const { return m_logica.attivata(); }
+    int posizioneEvidenziata() const { return m_logica.posizione(); }
+    int numeroTasti() const { return int(m_tasti.size()); }
     TastoScansione *Tasto(int indice) const;
     QColor ColoreTasto(int indice) const;   // the colour the key is painted in
     QWidget *RicevitoreTasti() const { return m_ricevitore; }
-    const ScansioneTastiera &Logica() const { return m_logica; }
-    bool PassoInCorso() const;               // the step timer runs
+    const ScansioneTastiera &logica() const { return m_logica; }
+    bool passoInCorso() const;               // the step timer runs
 
     // The designed colours.
     static constexpr double SfondoPredefinito = 14737632;   // RGB(224, 224, 224)

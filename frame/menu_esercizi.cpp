@@ -92,7 +92,7 @@ void MenuEsercizi::Form_Activate()
 
 void MenuEsercizi::ImpostaCursoreSistema() { ApplicaCursori(this, CursoreSistema); }
 
-QString MenuEsercizi::MessaggioNonDisponibile() const
+QString MenuEsercizi::messaggioNonDisponibile() const
 {
     return TestoMessaggio(QStringLiteral("EsercizioNonDisponibile"),
                           QStringLiteral("Questo esercizio non è ancora disponibile con questo modo di rispondere. "
@@ -109,7 +109,7 @@ bool MenuEsercizi::apri(const QString &nomeFinestra, const std::function<void()>
     if (inUscita())
         return false;
     if (!FinestraRegistrata(nomeFinestra)) {
-        MsgBox(this, MessaggioNonDisponibile(), QMessageBox::Ok, QMessageBox::Information);
+        MsgBox(this, messaggioNonDisponibile(), QMessageBox::Ok, QMessageBox::Information);
         return false;
     }
     // From here on further clicks (a double click, a click dispatched while

@@ -39,7 +39,7 @@ public:
     QLabel *Label1() const { return m_titolo; }
 
     // The text shown when a button's window is not part of this program yet.
-    QString MessaggioNonDisponibile() const;
+    QString messaggioNonDisponibile() const;
 
 protected:
     // A graphical button of the menu (with its own pointer), connected to azione.

@@ -164,7 +164,7 @@ bool ControlloUtente::ProprietaCambiata(const QString &nome) const
     return m_cambiate.contains(nome, Qt::CaseInsensitive);
 }
 
-QStringList ControlloUtente::ProprietaCambiate() const { return m_cambiate; }
+QStringList ControlloUtente::proprietaCambiate() const { return m_cambiate; }
 
 void ControlloUtente::PropertyChanged(const QString &nome)
 {

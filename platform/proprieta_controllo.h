@@ -76,7 +76,7 @@ public:
 
     // Which properties were set since the design data was last loaded.
     bool ProprietaCambiata(const QString &nome) const;
-    QStringList ProprietaCambiate() const;
+    QStringList proprietaCambiate() const;
 
 signals:
     // A setter ran: the property's value is to be kept in the design data.

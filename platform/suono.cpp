@@ -215,7 +215,7 @@ private:
     explicit ServizioSuono(pa_threaded_mainloop *ciclo) : ciclo(ciclo) {}
     ~ServizioSuono();
 
-    bool Connesso() const { return contesto != nullptr && pa_context_get_state(contesto) == PA_CONTEXT_READY; }
+    bool connesso() const { return contesto != nullptr && pa_context_get_state(contesto) == PA_CONTEXT_READY; }
     void AssicuraContesto();
     void Avvia(std::shared_ptr<const Suono> suono);
     void Finisci(Riproduzione *r, bool finito);
@@ -286,7 +286,7 @@ void ServizioSuono::Suona(std::shared_ptr<const Suono> suono)
     pa_threaded_mainloop_lock(ciclo);
     ++avviati;
     AssicuraContesto();
-    if (Connesso()) {
+    if (connesso()) {
         Avvia(std::move(suono));
     } else if (contesto != nullptr) {
         // Connecting: play it as soon as the server answers.

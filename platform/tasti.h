@@ -75,7 +75,7 @@ public:
     Esito Arriva(const Tasto &tasto);
     // The held release is gone (delivered after the wait, or dropped).
     void Libera() { m_trattenuto = false; }
-    bool Trattenuto() const { return m_trattenuto; }
+    bool trattenuto() const { return m_trattenuto; }
 
 private:
     Tasto m_tasto;
@@ -95,7 +95,7 @@ public:
     static FiltroTasti *Istanza();
 
     // A release held back, waiting to show whether it is a repeat.
-    bool HaTrattenuto() const { return m_trattenuto != nullptr; }
+    bool haTrattenuto() const { return m_trattenuto != nullptr; }
     // Delivers it now, as the wait would (tests; nothing when none).
     void ConsegnaTrattenuto();
 

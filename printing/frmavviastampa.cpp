@@ -402,7 +402,7 @@ void frmAvviaStampa::nessunFoglio()
 bool frmAvviaStampa::stampabile() const
 {
     const MotoreStampa &m = MotoreStampa::istanza();
-    return !m.StampanteScelta.isEmpty() && m.StampanteSelezionata() && m.LarghezzaFoglio > 0 &&
+    return !m.StampanteScelta.isEmpty() && m.stampanteSelezionata() && m.LarghezzaFoglio > 0 &&
            m.AltezzaFoglio > 0 && !m.Immagine.isNull();
 }
 
@@ -410,7 +410,7 @@ void frmAvviaStampa::aggiornaPulsanti()
 {
     const MotoreStampa &m = MotoreStampa::istanza();
     cmdStampa->setEnabled(stampabile() && !m_inStampa);
-    cmdProprieta->setEnabled(m.StampanteSelezionata() && !m.StampanteScelta.isEmpty() && !m_inStampa);
+    cmdProprieta->setEnabled(m.stampanteSelezionata() && !m.StampanteScelta.isEmpty() && !m_inStampa);
 }
 
 void frmAvviaStampa::cboPrinterNames_Click()
@@ -437,7 +437,7 @@ void frmAvviaStampa::cboPrinterNames_Click()
 void frmAvviaStampa::cmdProprieta_Click()
 {
     MotoreStampa &m = MotoreStampa::istanza();
-    if (m_inStampa || !m.StampanteSelezionata())
+    if (m_inStampa || !m.stampanteSelezionata())
         return;
     m.MostraProprietaStampante(this);
     if (m_chiusa)
@@ -469,7 +469,7 @@ void frmAvviaStampa::AggiornaFoglio()
     PictureAnteprima->show();
     if (CeOggetto)
         AggiornaAnteprima();
-    QString titolo = TestoStampa("fraFoglio.Dimensioni", QStringLiteral(" Dimensioni foglio: ")) + m.NomeCarta();
+    QString titolo = TestoStampa("fraFoglio.Dimensioni", QStringLiteral(" Dimensioni foglio: ")) + m.nomeCarta();
     if (m.ImpostazioniStampante.orientamento == 1)
         titolo += TestoStampa("fraFoglio.Verticale", QStringLiteral(",  Verticale"));
     else if (m.ImpostazioniStampante.orientamento == 2)

@@ -97,7 +97,7 @@ void MotoreStampa::Azzera()
     m_stampante.reset();
 }
 
-QString MotoreStampa::NomeStampanteAperta() const { return m_stampante ? m_stampante->nome() : QString(); }
+QString MotoreStampa::nomeStampanteAperta() const { return m_stampante ? m_stampante->nome() : QString(); }
 
 QString MotoreStampa::LeggiStampantePredefinita(QWidget *proprietario)
 {
@@ -209,7 +209,7 @@ QString MotoreStampa::TrovaNomeFormatoCarta(int codice)
     return QStringLiteral("Unknown");
 }
 
-QString MotoreStampa::NomeCarta() const
+QString MotoreStampa::nomeCarta() const
 {
     const QPageSize &p = ImpostazioniStampante.pagina;
     const QString nome = TrovaNomeFormatoCarta(p.isValid() ? p.windowsId() : 0);

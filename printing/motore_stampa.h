@@ -65,11 +65,11 @@ public:
     static QString TrovaNomeFormatoCarta(int codice);
     // The caption's name of the paper in the settings: its name by code, or
     // the paper's own name when the code has none.
-    QString NomeCarta() const;
+    QString nomeCarta() const;
 
     // The selected printer is open.
-    bool StampanteSelezionata() const { return bool(m_stampante); }
-    QString NomeStampanteAperta() const;
+    bool stampanteSelezionata() const { return bool(m_stampante); }
+    QString nomeStampanteAperta() const;
 
     // The outcome of the last FoglioStampa (its message has been shown).
     bool UltimoFoglioFallito = false;

@@ -272,12 +272,12 @@ public:
             }
             const QString b = base(QStringLiteral("%1_%2_esercizio").arg(f->objectName()).arg(l.indice), schermo);
             salva(f, b + QStringLiteral("_1_domanda"));
-            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().NumeroCercato()));
+            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().numeroCercato()));
             salva(f, b + QStringLiteral("_2_digitata"));
             QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
             salva(f, b + QStringLiteral("_3_giusta"));
             f->PulsanteAvanti()->click();
-            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().NumeroCercato() + 1));
+            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().numeroCercato() + 1));
             QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
             salva(f, b + QStringLiteral("_4_sbagliata"));
             chiudiTutto();

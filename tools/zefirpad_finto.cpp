@@ -79,7 +79,7 @@ public:
             Scrivi(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(porta).arg(m_server.errorString()));
             return false;
         }
-        Scrivi(QStringLiteral("listening on 127.0.0.1:%1, grid of %2 keys").arg(porta).arg(m_griglia.NumeroTasti()));
+        Scrivi(QStringLiteral("listening on 127.0.0.1:%1, grid of %2 keys").arg(porta).arg(m_griglia.numeroTasti()));
         return true;
     }
 
@@ -192,10 +192,10 @@ private:
         }
         bool numero = false;
         const int tasto = riga.toInt(&numero);
-        if (!numero || tasto < 1 || tasto > m_griglia.NumeroTasti()) {
+        if (!numero || tasto < 1 || tasto > m_griglia.numeroTasti()) {
             Scrivi(QStringLiteral("not understood: %1 (a key 1-%2, =TEXT, attendi MS, attendi-richiesta, esci)")
                        .arg(riga)
-                       .arg(m_griglia.NumeroTasti()));
+                       .arg(m_griglia.numeroTasti()));
             return true;
         }
         if (!connesso() || !m_accesa || !m_coda.isEmpty())

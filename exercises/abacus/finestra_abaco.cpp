@@ -223,7 +223,7 @@ void FinestraAbaco::NuovoEsercizio()
     const QString cifre = QStringLiteral("%1").arg(modello().totale(), int(m_cifre.size()), 10, QLatin1Char('0'));
     for (int i = 0; i < m_cifre.size(); ++i)
         m_cifre[i]->setText(cifre.mid(i, 1));
-    m_etOperazione->setText(modello().Operazione());
+    m_etOperazione->setText(modello().operazione());
     DopoNuovoEsercizio();
 }
 

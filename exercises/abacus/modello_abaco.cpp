@@ -438,7 +438,7 @@ void ModelloAbaco::NuovaAddizione(int addendo1, int addendo2)
     m_risolta = false;
 }
 
-QString ModelloAbaco::Operazione() const
+QString ModelloAbaco::operazione() const
 {
     return FormattaNumero(m_addendo1, FormatoNumero) + SegnoPiu + FormattaNumero(m_addendo2, FormatoNumero) +
            SegnoUguale;

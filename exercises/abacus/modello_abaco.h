@@ -201,7 +201,7 @@ public:
     int totale() const { return m_addendo1 + m_addendo2; }
     // The addition as the windows show it: each addend with the shared
     // pattern FormatoNumero, SegnoPiu between them, SegnoUguale after.
-    QString Operazione() const;
+    QString operazione() const;
 
     // The answer check. The typed number (mouse and scanning windows: the
     // entry box's value; 007 is 7, a value with decimals simply wrong) or

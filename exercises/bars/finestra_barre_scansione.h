@@ -38,7 +38,7 @@ public:
     TastieraNumericaScansione *TastieraNumericaScansione1() const { return m_tastiera; }
     QLabel *LabelDimensioneTastiera() const { return m_segnaposto; }
     // How many additions the window has drawn since it was loaded.
-    int AddizioniDisegnate() const { return m_addizioni; }
+    int addizioniDisegnate() const { return m_addizioni; }
 
 protected:
     void PreparaNuovoEsercizio() override;    // keypad's next key off, box emptied

@@ -183,7 +183,7 @@ void FinestraBlocchi::NuovoEsercizio()
     // No exchange of an earlier exercise stays on offer.
     NascondiPulsantiCambio();
     PreparaNuovoEsercizio();
-    m_etOperazione->setText(m_modello.TestoOperazione());
+    m_etOperazione->setText(m_modello.testoOperazione());
     m_filmato[0]->show();
     m_filmato[1]->show();
     Incornicia(m_disegno.Label1);

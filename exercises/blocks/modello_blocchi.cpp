@@ -360,14 +360,14 @@ ModelloBlocchi::EsitoTotale ModelloBlocchi::ControllaTotale(const QString &testo
 
 // ---------------------------------------------------------------- texts
 
-QString ModelloBlocchi::TestoOperazione() const
+QString ModelloBlocchi::testoOperazione() const
 {
     return ConSegno(m_addendo1) + SegnoPiu + ConSegno(m_addendo2) + SegnoUguale;
 }
 
 QString ModelloBlocchi::RigaRisolta(long long totale) const
 {
-    return TestoOperazione() + Spazio + QString::number(totale);
+    return testoOperazione() + Spazio + QString::number(totale);
 }
 
 std::optional<QString> ModelloBlocchi::IntestazioneLog(int tipo) const

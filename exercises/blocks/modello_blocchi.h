@@ -143,7 +143,7 @@ public:
     // Texts: the addition as shown ("  23 +  45 = " with the shared signs),
     // the solved line (the addition, a blank and the total), the log heading
     // of a kind (empty when the kind is out of range).
-    QString TestoOperazione() const;
+    QString testoOperazione() const;
     QString RigaRisolta(long long totale) const;
     std::optional<QString> IntestazioneLog(int tipo) const;
 

@@ -86,7 +86,7 @@ void FinestraNumeri::NuovoEsercizio()
     SvuotaCasella();
     m_modello.NuovaAddizione(TipoEsercizio);
     ImpostaLunghezzaCasella(m_modello.lunghezzaMassima());
-    m_etOperazione->setText(m_modello.Domanda());
+    m_etOperazione->setText(m_modello.domanda());
     DopoNuovoEsercizio();
 }
 
@@ -154,7 +154,7 @@ FinestraNumeriCasella::FinestraNumeriCasella(const QString &nome, TipoNumeri tip
 
 void FinestraNumeriCasella::ImpostazioneFamiglia() { m_testoInput->hide(); }
 
-int FinestraNumeriCasella::DimensioneSegnaposto() const
+int FinestraNumeriCasella::dimensioneSegnaposto() const
 {
     const QFont f = m_segnaposto->font();
     const double punti = f.pixelSize() > 0 ? Punti(f.pixelSize()) : f.pointSizeF();
@@ -163,7 +163,7 @@ int FinestraNumeriCasella::DimensioneSegnaposto() const
 
 void FinestraNumeriCasella::PosaCasella()
 {
-    m_testoInput->setDimensioneTesto(int16_t(DimensioneSegnaposto()));
+    m_testoInput->setDimensioneTesto(int16_t(dimensioneSegnaposto()));
     // Top, left, width and height of the placeholder, at once: the box runs
     // its layout pass once for the new size.
     m_testoInput->setGeometry(m_segnaposto->geometry());

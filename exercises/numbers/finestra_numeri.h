@@ -105,7 +105,7 @@ public:
     void TestoInput_Confermato();
 
     // The placeholder's font size in whole points, as the resizer left it.
-    int DimensioneSegnaposto() const;
+    int dimensioneSegnaposto() const;
 
     void Form_Resize() override;
 

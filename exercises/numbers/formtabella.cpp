@@ -186,7 +186,7 @@ void FormTabella::Form_Activate()
     }
 }
 
-void FormTabella::mostraDomanda() { m_etichettaNumero->setText(m_modello.Domanda()); }
+void FormTabella::mostraDomanda() { m_etichettaNumero->setText(m_modello.domanda()); }
 
 void FormTabella::Es_Caso0()
 {

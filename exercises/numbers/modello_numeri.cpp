@@ -48,15 +48,15 @@ void ModelloNumeri::NuovaAddizione(int livello)
     ++m_addizioni;
 }
 
-int ModelloNumeri::NumeroCercato() const { return m_tipo == TipoNumeri::Totale ? m_totale : m_addendo2; }
+int ModelloNumeri::numeroCercato() const { return m_tipo == TipoNumeri::Totale ? m_totale : m_addendo2; }
 
 bool ModelloNumeri::Verifica(const Valuta &valore) const
 {
-    const auto cercato = Valuta::daIntero(NumeroCercato());
+    const auto cercato = Valuta::daIntero(numeroCercato());
     return m_haAddizione && cercato && valore == *cercato;
 }
 
-bool ModelloNumeri::Verifica(long long valore) const { return m_haAddizione && valore == NumeroCercato(); }
+bool ModelloNumeri::Verifica(long long valore) const { return m_haAddizione && valore == numeroCercato(); }
 
 ModelloNumeri::Esito ModelloNumeri::Rispondi(const Valuta &valore)
 {
@@ -83,28 +83,28 @@ QString ModelloNumeri::Formatta(long long numero)
     return FormattaNumero(numero, FormatoNumero.isEmpty() ? kFormatoPredefinito : FormatoNumero);
 }
 
-QString ModelloNumeri::Domanda() const
+QString ModelloNumeri::domanda() const
 {
     if (m_tipo == TipoNumeri::Totale)
         return Formatta(m_addendo1) + SegnoPiu + Formatta(m_addendo2) + SegnoUguale;
     return Formatta(m_addendo1) + SegnapostoAddendo() + Formatta(m_totale);
 }
 
-QString ModelloNumeri::OperazioneCompleta() const
+QString ModelloNumeri::operazioneCompleta() const
 {
     return Formatta(m_addendo1) + SegnoPiu + Formatta(m_addendo2) + SegnoUguale + Formatta(m_totale);
 }
 
 QString ModelloNumeri::OperazioneConRisposta(const QString &numeroFormattato) const
 {
-    return Domanda() + Spazio + numeroFormattato;
+    return domanda() + Spazio + numeroFormattato;
 }
 
 QString ModelloNumeri::OperazioneRisolta(const QString &numeroFormattato, bool conCasellaNumerica) const
 {
     if (m_tipo == TipoNumeri::Totale && conCasellaNumerica)
         return OperazioneConRisposta(numeroFormattato);
-    return OperazioneCompleta();
+    return operazioneCompleta();
 }
 
 QString ModelloNumeri::IntestazioneLog() { return kCrLf + TitoloEsercizio + kCrLf + kCrLf; }

@@ -58,7 +58,7 @@ public:
     int16_t lunghezzaMassima() const { return LunghezzaMassima(m_tipo, m_livello); }
 
     // The sought number: Totale or Addendo2.
-    int NumeroCercato() const;
+    int numeroCercato() const;
 
     // ---- answers
     // True when the confirmed value is the sought number (012 is 12; a value
@@ -78,10 +78,10 @@ public:
     static QString Formatta(long long numero);
     // The question: "Addendo1 + Addendo2 = " for the total (" 7 +  5 = "),
     // "Addendo1 + ____ = Totale" for the addend (" 7 + ____ =  12").
-    QString Domanda() const;
+    QString domanda() const;
     // The completed operation written out in full: Addendo1 + Addendo2 =
     // Totale, every number with the pattern (" 7 +  5 =  12").
-    QString OperazioneCompleta() const;
+    QString operazioneCompleta() const;
     // The question followed by Spazio and the answer as the entry box shows
     // it (the total windows with an entry box): " 7 +  5 =  12".
     QString OperazioneConRisposta(const QString &numeroFormattato) const;

@@ -141,8 +141,8 @@ QString ModelloTabella::ConSpazio(int numero)
     return numero < 0 ? QString::number(numero) : QStringLiteral(" ") + QString::number(numero);
 }
 
-QString ModelloTabella::Domanda() const { return ConSpazio(m_a) + SegnoPiu + ConSpazio(m_b) + SegnoUguale; }
+QString ModelloTabella::domanda() const { return ConSpazio(m_a) + SegnoPiu + ConSpazio(m_b) + SegnoUguale; }
 
-QString ModelloTabella::RigaLog(int indice) const { return Domanda() + ConSpazio(indice); }
+QString ModelloTabella::RigaLog(int indice) const { return domanda() + ConSpazio(indice); }
 
 QString ModelloTabella::IntestazioneLog() { return kCrLf + MLSGetString(QStringLiteral("0040")) + kCrLf + kCrLf; }

@@ -87,7 +87,7 @@ public:
     // A number in the leading-blank form: one blank, then the digits.
     static QString ConSpazio(int numero);
     // The question: a, SegnoPiu, b, SegnoUguale (" 5 +  1 = ").
-    QString Domanda() const;
+    QString domanda() const;
     // The log line of a right click (the frame adds CR LF): the question,
     // then the clicked index in the leading-blank form (" 5 +  1 =  6").
     QString RigaLog(int indice) const;

@@ -144,7 +144,7 @@ TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
     EXPECT_EQ(box.top(), op.top());
     EXPECT_EQ(f->TestoInput()->MaxLength(), 3);
     EXPECT_EQ(f->PulsanteCestino(), nullptr);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Operazione());
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().operazione());
     EXPECT_EQ(f->modello().totale(), Totale);
 }
 

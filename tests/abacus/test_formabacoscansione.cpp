@@ -61,7 +61,7 @@ protected:
     {
         TastieraScansione *trovata = nullptr;
         for (TastieraScansione *t : f->findChildren<TastieraScansione *>())
-            if (t->Attivata() && t->isVisible())
+            if (t->attivata() && t->isVisible())
                 trovata = t;
         return trovata;
     }
@@ -82,7 +82,7 @@ protected:
     void passoTimer()
     {
         for (TastieraScansione *t : f->findChildren<TastieraScansione *>())
-            if (t->PassoInCorso())
+            if (t->passoInCorso())
                 QMetaObject::invokeMethod(t, "TimerScansione_Timer", Qt::DirectConnection);
     }
     // A switch held down for two seconds, its repeats as X11 sends them.
@@ -97,9 +97,9 @@ protected:
         TastieraScansione *t = attiva();
         if (!t)
             return false;
-        for (int i = 0; i < 40 && t->PosizioneEvidenziata() != k; ++i)
+        for (int i = 0; i < 40 && t->posizioneEvidenziata() != k; ++i)
             muovi();
-        if (t->PosizioneEvidenziata() != k)
+        if (t->posizioneEvidenziata() != k)
             return false;
         tenuto ? tieni(tastoScelta()) : scegli();
         return true;
@@ -122,11 +122,11 @@ protected:
     }
     void controllaUnaTastiera() const
     {
-        EXPECT_FALSE(f->TastieraHDUScansione1()->Attivata() && f->TastieraNumericaScansione1()->Attivata());
+        EXPECT_FALSE(f->TastieraHDUScansione1()->attivata() && f->TastieraNumericaScansione1()->attivata());
         EXPECT_FALSE(f->TastieraHDUScansione1()->isVisible() && f->TastieraNumericaScansione1()->isVisible());
         if (f->pannelloStampaAperto() || f->cambioInCorso()) {
-            EXPECT_FALSE(f->TastieraHDUScansione1()->Attivata());
-            EXPECT_FALSE(f->TastieraNumericaScansione1()->Attivata());
+            EXPECT_FALSE(f->TastieraHDUScansione1()->attivata());
+            EXPECT_FALSE(f->TastieraNumericaScansione1()->attivata());
         }
     }
 
@@ -200,10 +200,10 @@ TEST_P(AbacoScansione, UnAddizioneGiustaConUnaCatenaDiCambiFinoAllaRigaDelLog)
     EXPECT_EQ(f->EtOperazione()->text(), riga);
     EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n"))) << f->TestoLog().toStdString();
     // Only the next key: moving does not leave it, choosing starts the next addition.
-    EXPECT_EQ(f->TastieraNumericaScansione1()->PosizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
+    EXPECT_EQ(f->TastieraNumericaScansione1()->posizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
     muovi();
     muovi();
-    EXPECT_EQ(f->TastieraNumericaScansione1()->PosizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
+    EXPECT_EQ(f->TastieraNumericaScansione1()->posizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
     scegli();
     EXPECT_EQ(f->fase(), Fase::Costruzione);
     EXPECT_EQ(attiva(), f->TastieraHDUScansione1());
@@ -258,7 +258,7 @@ TEST_P(AbacoScansione, IlPannelloDelRegistroFermaLaTastieraEChiudiLaRiavvia)
     f->mnuStampa()->trigger();
     ASSERT_TRUE(f->pannelloStampaAperto());
     EXPECT_EQ(attiva(), nullptr);
-    EXPECT_FALSE(f->TastieraHDUScansione1()->Attivata());
+    EXPECT_FALSE(f->TastieraHDUScansione1()->attivata());
     EXPECT_EQ(QApplication::focusWidget(), f->CommandChiudi());
     tasto(Qt::Key_Space);   // a switch on the focused "Chiudi"
     EXPECT_FALSE(f->pannelloStampaAperto());
@@ -279,7 +279,7 @@ TEST_P(AbacoScansione, IlPannelloDelRegistroFermaLaTastieraEChiudiLaRiavvia)
     EXPECT_EQ(attiva(), nullptr);
     f->CommandChiudi()->click();
     ASSERT_EQ(attiva(), f->TastieraNumericaScansione1());
-    EXPECT_EQ(f->TastieraNumericaScansione1()->PosizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
+    EXPECT_EQ(f->TastieraNumericaScansione1()->posizioneEvidenziata(), TastieraNumericaScansione::TastoAvanti);
 
     // An exchange that ends behind the panel leaves the keypad stopped until "Chiudi".
     scegli();
@@ -289,7 +289,7 @@ TEST_P(AbacoScansione, IlPannelloDelRegistroFermaLaTastieraEChiudiLaRiavvia)
     f->mnuStampa()->trigger();
     finisciFade();
     EXPECT_EQ(attiva(), nullptr);
-    EXPECT_FALSE(f->TastieraHDUScansione1()->Attivata());
+    EXPECT_FALSE(f->TastieraHDUScansione1()->attivata());
     f->CommandChiudi()->click();
     ASSERT_EQ(attiva(), f->TastieraHDUScansione1());
     EXPECT_EQ(f->modello().valore(), 10);

@@ -652,8 +652,8 @@ TEST_F(Abaco, IlControlloDellaRispostaDellAddizione)
     using E = ModelloAbaco::Esito;
     EXPECT_EQ(m.Rispondi(Valuta::daIntero32(0)), E::Ignorata) << "no addition yet";
     m.NuovaAddizione(1234, 56);
-    EXPECT_EQ(m.Operazione(), QStringLiteral("1 234 +  56 = "));
-    EXPECT_EQ(ModelloAbaco::RigaLog(m.Operazione(), QStringLiteral("1 290")), QStringLiteral("1 234 +  56 =  1 290"));
+    EXPECT_EQ(m.operazione(), QStringLiteral("1 234 +  56 = "));
+    EXPECT_EQ(ModelloAbaco::RigaLog(m.operazione(), QStringLiteral("1 290")), QStringLiteral("1 234 +  56 =  1 290"));
     const struct {
         const char *testo;
         E esito;

@@ -419,7 +419,7 @@ TEST_F(ModelloBlocchiProva, TestiEIntestazioni)
     TitoloSoloCentinaia = QStringLiteral("solo centinaia");
     ModelloBlocchi m(VarianteBlocchi::Entro99());
     m.NuovoEsercizio(23, 45);
-    EXPECT_EQ(m.TestoOperazione(), QStringLiteral(" 23 +  45 = "));
+    EXPECT_EQ(m.testoOperazione(), QStringLiteral(" 23 +  45 = "));
     EXPECT_EQ(m.IntestazioneLog(2), QStringLiteral("\r\n     Lunghi e unità fino a 99 - con cambio\r\n\r\n"));
     EXPECT_FALSE(m.IntestazioneLog(0).has_value());
     EXPECT_FALSE(m.IntestazioneLog(6).has_value());

@@ -57,7 +57,7 @@ QColor faccia(const QImage &img, const TastieraScansione &t, int tasto)
 void controllaEvidenziato(const QImage &img, const TastieraScansione &t, int atteso)
 {
     SCOPED_TRACE(testing::Message() << "highlight expected on " << atteso);
-    for (int i = 0; i < t.NumeroTasti(); ++i) {
+    for (int i = 0; i < t.numeroTasti(); ++i) {
         if (t.Tasto(i)->isHidden())
             continue;
         EXPECT_EQ(faccia(img, t, i), i == atteso ? QColor(255, 0, 0) : QColor(224, 224, 224)) << "key " << i;

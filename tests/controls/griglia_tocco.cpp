@@ -43,11 +43,11 @@ TEST(GrigliaTocco, TastiEVuotiDelleTreGriglie)
 TEST(GrigliaTocco, OgniTastoHaUnaZonaSola)
 {
     for (const GrigliaTocco *g : {&GrigliaBarreNumeri(), &GrigliaBlocchi(), &GrigliaAbaco()}) {
-        std::vector<int> celle(std::size_t(g->NumeroTasti() + 1), 0);
+        std::vector<int> celle(std::size_t(g->numeroTasti() + 1), 0);
         for (int y = -2; y <= 30; ++y)
             for (int x = -2; x <= 30; ++x)
                 ++celle[std::size_t(g->Tasto(x, y))];
-        for (int t = 1; t <= g->NumeroTasti(); ++t) {
+        for (int t = 1; t <= g->numeroTasti(); ++t) {
             const IntervalloTocco &r = g->righe[std::size_t(g->RigaDelTasto(t))];
             const IntervalloTocco &c = g->colonne[std::size_t(g->ColonnaDelTasto(t))];
             EXPECT_EQ(celle[std::size_t(t)], (r.ultimo - r.primo + 1) * (c.ultimo - c.primo + 1)) << "key " << t;

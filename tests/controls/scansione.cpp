@@ -52,9 +52,9 @@ TEST(Scansione, TastoSuccessivoDellaTastieraNumerica)
                 s.ImpostaUtilizzabile(13, c.avanti);
                 s.ImpostaBloccata(bloccata);
                 s.ImpostaPosizione(p);
-                ASSERT_EQ(s.Posizione(), p);
+                ASSERT_EQ(s.posizione(), p);
                 s.Passo();
-                EXPECT_EQ(s.Posizione(), bloccata ? p : attesi[size_t(p)])
+                EXPECT_EQ(s.posizione(), bloccata ? p : attesi[size_t(p)])
                     << "aiuto " << c.aiuto << " avanti " << c.avanti << " bloccata " << bloccata << " da " << p;
             }
         }
@@ -86,9 +86,9 @@ TEST(Scansione, TastoSuccessivoDellaTastieraHDU)
             s.ImpostaUtilizzabile(1, c.h);
             s.ImpostaPrimo(c.primo);
             s.ImpostaPosizione(p);
-            ASSERT_EQ(s.Posizione(), p);
+            ASSERT_EQ(s.posizione(), p);
             s.Passo();
-            EXPECT_EQ(s.Posizione(), attesi[size_t(p)]) << "k " << c.k << " h " << c.h << " da " << p;
+            EXPECT_EQ(s.posizione(), attesi[size_t(p)]) << "k " << c.k << " h " << c.h << " da " << p;
         }
     }
 }
@@ -102,13 +102,13 @@ TEST(Scansione, UnaPosizioneFuoriDaiTastiUsabiliVieneRicondotta)
     const int casi[][2] = {{-5, 2}, {0, 2}, {1, 2}, {2, 2}, {5, 5}, {6, 5}, {32767, 5}, {-32768, 2}};
     for (const auto &c : casi) {
         s.ImpostaPosizione(c[0]);
-        EXPECT_EQ(s.Posizione(), c[1]) << "scritto " << c[0];
+        EXPECT_EQ(s.posizione(), c[1]) << "scritto " << c[0];
     }
     // "k" shown and "h" hidden: a write of the hidden key goes on to "da".
     ScansioneTastiera t(6);
     t.ImpostaUtilizzabile(1, false);
     t.ImpostaPosizione(1);
-    EXPECT_EQ(t.Posizione(), 2);
+    EXPECT_EQ(t.posizione(), 2);
 }
 
 // Switch sequences: "S"/"s" Space pressed/released, "E"/"e" Enter, a "*"
@@ -170,7 +170,7 @@ TEST(Scansione, TastiComunicatiPerOgniSequenzaDiInterruttori)
         s.Attiva();
         esegui(s, c.sequenza);
         EXPECT_EQ(comunicati, c.comunicati) << (c.automatica ? "automatic: " : "stepped: ") << c.sequenza;
-        EXPECT_EQ(s.Posizione(), c.posizioneFinale) << c.sequenza;
+        EXPECT_EQ(s.posizione(), c.posizioneFinale) << c.sequenza;
     }
 }
 
@@ -185,7 +185,7 @@ TEST(Scansione, BloccataSceglieMaNonSiMuove)
         s.ImpostaBloccata(true);
         s.ImpostaPosizione(13);
         esegui(s, automatica ? "T T S s T" : "S s T E e");
-        EXPECT_EQ(s.Posizione(), 13);
+        EXPECT_EQ(s.posizione(), 13);
         EXPECT_EQ(comunicati, std::vector<int>{13});
     }
 }
@@ -198,7 +198,7 @@ TEST(Scansione, InattivaNonSiMuoveENonComunica)
         s.Comunica = [&](int t) { comunicati.push_back(t); };
         s.ImpostaAutomatica(automatica);
         s.Reimposta();
-        EXPECT_FALSE(s.TimerInCorso());
+        EXPECT_FALSE(s.timerInCorso());
         esegui(s, "S s E e T T");
         // A press seen while inactive does not make its release act later.
         s.Premuto(Interruttore::Spazio);
@@ -208,8 +208,8 @@ TEST(Scansione, InattivaNonSiMuoveENonComunica)
         s.Disattiva();
         esegui(s, "T S s E e");
         EXPECT_TRUE(comunicati.empty());
-        EXPECT_EQ(s.Posizione(), 0);
-        EXPECT_FALSE(s.TimerInCorso());
+        EXPECT_EQ(s.posizione(), 0);
+        EXPECT_FALSE(s.timerInCorso());
     }
 }
 
@@ -224,7 +224,7 @@ TEST(Scansione, LaPressioneVistaPrimaDiDisattivaNonAgisce)
     s.Attiva();
     esegui(s, "e s");
     EXPECT_TRUE(comunicati.empty());
-    EXPECT_EQ(s.Posizione(), 0);
+    EXPECT_EQ(s.posizione(), 0);
 }
 
 TEST(Scansione, IlTimerSegueModoEInterruttore)
@@ -232,22 +232,22 @@ TEST(Scansione, IlTimerSegueModoEInterruttore)
     ScansioneTastiera s(6);
     s.ImpostaAutomatica(true);
     s.Reimposta();
-    EXPECT_FALSE(s.TimerInCorso()) << "not before Attiva";
+    EXPECT_FALSE(s.timerInCorso()) << "not before Attiva";
     s.Attiva();
-    EXPECT_TRUE(s.TimerInCorso());
-    const auto avvii = s.AvviiTimer();
+    EXPECT_TRUE(s.timerInCorso());
+    const auto avvii = s.avviiTimer();
     s.Premuto(Interruttore::Spazio);
-    EXPECT_FALSE(s.TimerInCorso()) << "paused while Space is down";
+    EXPECT_FALSE(s.timerInCorso()) << "paused while Space is down";
     s.Rilasciato(Interruttore::Spazio);
-    EXPECT_TRUE(s.TimerInCorso());
-    EXPECT_GT(s.AvviiTimer(), avvii) << "restarted: a full step after the release";
+    EXPECT_TRUE(s.timerInCorso());
+    EXPECT_GT(s.avviiTimer(), avvii) << "restarted: a full step after the release";
 
-    const auto prima = s.AvviiTimer();
+    const auto prima = s.avviiTimer();
     s.Reimposta();   // a layout pass restarts it
-    EXPECT_GT(s.AvviiTimer(), prima);
+    EXPECT_GT(s.avviiTimer(), prima);
     s.ImpostaAutomatica(false);
     s.Reimposta();
-    EXPECT_FALSE(s.TimerInCorso());
+    EXPECT_FALSE(s.timerInCorso());
 }
 
 TEST(Scansione, IlGestoreCheCambiaTuttoNonRiavviaIlTimer)
@@ -259,7 +259,7 @@ TEST(Scansione, IlGestoreCheCambiaTuttoNonRiavviaIlTimer)
         s.Attiva();
         s.Comunica = [&](int) { s.Disattiva(); };
         esegui(s, "S s");
-        EXPECT_FALSE(s.TimerInCorso());
+        EXPECT_FALSE(s.timerInCorso());
     }
     // The handler turns to stepped scanning (a layout pass): no timer either.
     {
@@ -271,7 +271,7 @@ TEST(Scansione, IlGestoreCheCambiaTuttoNonRiavviaIlTimer)
             s.Reimposta();
         };
         esegui(s, "S s");
-        EXPECT_FALSE(s.TimerInCorso());
+        EXPECT_FALSE(s.timerInCorso());
     }
     // The handler destroys the scan.
     {
@@ -297,8 +297,8 @@ TEST(Scansione, SenzaTastiUsabiliNonSiBlocca)
         s.ImpostaUtilizzabile(i, false);
     s.ImpostaPosizione(1);
     s.Passo();
-    EXPECT_GE(s.Posizione(), 0);
-    EXPECT_LT(s.Posizione(), 3);
+    EXPECT_GE(s.posizione(), 0);
+    EXPECT_LT(s.posizione(), 3);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ std::vector<int> evidenziati(const TastieraScansione &t)
 {
     std::vector<int> r;
     const QColor c = ColoreProprieta(t.ColoreScansione(), 255);
-    for (int i = 0; i < t.NumeroTasti(); ++i)
+    for (int i = 0; i < t.numeroTasti(); ++i)
         if (t.ColoreTasto(i) == c)
             r.push_back(i);
     return r;
@@ -121,7 +121,7 @@ TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
     QWidget *r = n->RicevitoreTasti();
     Batti(r, Qt::Key_Space);
     n->AttivaAvanti();
-    ASSERT_EQ(n->PosizioneEvidenziata(), 13);
+    ASSERT_EQ(n->posizioneEvidenziata(), 13);
 
     const struct {
         const char *caso;
@@ -138,11 +138,11 @@ TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
         SCOPED_TRACE(c.caso);
         c.impagina();
         QApplication::processEvents();
-        EXPECT_EQ(n->PosizioneEvidenziata(), 13);
+        EXPECT_EQ(n->posizioneEvidenziata(), 13);
         EXPECT_EQ(evidenziati(*n), std::vector<int>{13});
         EXPECT_TRUE(n->AvantiAttivo());
         Batti(r, Qt::Key_Space);   // frozen: Space does not move it
-        EXPECT_EQ(n->PosizioneEvidenziata(), 13);
+        EXPECT_EQ(n->posizioneEvidenziata(), 13);
     }
     // The layout followed the last width; Enter reports the next key.
     EXPECT_EQ(n->height(), ControlloUtente::pixel(ControlloUtente::twips(n->width()) / 14));
@@ -154,7 +154,7 @@ TEST(Tastiere, UnaTastieraBloccataRestaSulTastoAvantiDopoOgniImpaginazione)
     Batti(r, Qt::Key_Space);
     n->resize(n->width() + 30, n->height());
     QApplication::processEvents();
-    EXPECT_EQ(n->PosizioneEvidenziata(), 0);
+    EXPECT_EQ(n->posizioneEvidenziata(), 0);
     n->Disattiva();
 }
 
@@ -178,7 +178,7 @@ TEST(Tastiere, UnaNuovaAltezzaNonSpostaLEvidenziazione)
     n->resize(n->width(), altezzaN + 25);
     h->resize(h->width(), altezzaH + 25);
     QApplication::processEvents();
-    EXPECT_EQ(n->PosizioneEvidenziata(), 5);
+    EXPECT_EQ(n->posizioneEvidenziata(), 5);
     EXPECT_EQ(h->Prossimo(), 4);
     EXPECT_EQ(evidenziati(*h), std::vector<int>{4});
     EXPECT_EQ(n->height(), altezzaN);
@@ -197,7 +197,7 @@ TEST(Tastiere, LaPrimaComparsaNonRimetteLEvidenziazioneAZero)
     n.SelezionaCestino();
     n.show();
     QApplication::processEvents();
-    EXPECT_EQ(n.PosizioneEvidenziata(), 10);
+    EXPECT_EQ(n.posizioneEvidenziata(), 10);
     n.Disattiva();
 }
 
@@ -227,10 +227,10 @@ TEST(Tastiere, DopoOgniOperazioneUnSoloTastoEvidenziato)
         op();
         const auto e = evidenziati(n);
         ASSERT_EQ(e.size(), 1u) << "after " << nome;
-        EXPECT_EQ(e[0], n.PosizioneEvidenziata()) << "after " << nome;
-        if (std::string(nome) != "ColoreSfondo" && n.Attivata()) {
+        EXPECT_EQ(e[0], n.posizioneEvidenziata()) << "after " << nome;
+        if (std::string(nome) != "ColoreSfondo" && n.attivata()) {
             // Every other key in the background colour.
-            for (int i = 0; i < n.NumeroTasti(); ++i) {
+            for (int i = 0; i < n.numeroTasti(); ++i) {
                 if (i != e[0]) {
                     EXPECT_EQ(n.ColoreTasto(i), ColoreProprieta(n.ColoreSfondo(), 0)) << nome << " key " << i;
                 }
@@ -275,9 +275,9 @@ TEST(Tastiere, TastieraNumericaAppenaCaricataBloccataSulPrimoTasto)
     EXPECT_FALSE(n.ScansioneAutomatica());
     EXPECT_EQ(n.TempoScansione(), 4);
     EXPECT_EQ(n.IntervalloScansione(), 1000);
-    EXPECT_EQ(n.PosizioneEvidenziata(), 0);
-    EXPECT_FALSE(n.Attivata());
-    EXPECT_FALSE(n.PassoInCorso());
+    EXPECT_EQ(n.posizioneEvidenziata(), 0);
+    EXPECT_FALSE(n.attivata());
+    EXPECT_FALSE(n.passoInCorso());
 }
 
 TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
@@ -294,16 +294,16 @@ TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
     // Stepped: 12 steps from 0 go to 12, the next one skips the disabled 13.
     for (int i = 0; i < 12; ++i)
         Batti(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 12);
+    EXPECT_EQ(n->posizioneEvidenziata(), 12);
     Batti(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 0);
+    EXPECT_EQ(n->posizioneEvidenziata(), 0);
 
     // The help key hidden: 10 goes to 12.
     n->setAiutoVisibile(false);
     EXPECT_TRUE(n->Tasto(11)->isHidden());
     for (int i = 0; i < 11; ++i)
         Batti(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 12);
+    EXPECT_EQ(n->posizioneEvidenziata(), 12);
     Batti(r, Qt::Key_Return);
     EXPECT_EQ(comunicati, std::vector<int>{12});
 
@@ -311,7 +311,7 @@ TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
     n->AttivaAvanti();
     EXPECT_TRUE(n->Tasto(13)->isEnabled());
     Batti(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 13);
+    EXPECT_EQ(n->posizioneEvidenziata(), 13);
     Batti(r, Qt::Key_Enter);
     EXPECT_EQ(comunicati, (std::vector<int>{12, 13}));
 
@@ -319,9 +319,9 @@ TEST(Tastiere, SpazioEInvioNellaTastieraNumericaConAvantiEAiuto)
     n->DisattivaAvanti();
     EXPECT_FALSE(n->Tasto(13)->isEnabled());
     n->SelezionaCestino();
-    EXPECT_EQ(n->PosizioneEvidenziata(), 10);
+    EXPECT_EQ(n->posizioneEvidenziata(), 10);
     Batti(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 12);
+    EXPECT_EQ(n->posizioneEvidenziata(), 12);
     n->Disattiva();
 }
 
@@ -375,7 +375,7 @@ TEST(Tastiere, UnInterruttoreTenutoPremutoAgisceUnaVolta)
     Abbassa(r, Qt::Key_Space);
     Ripeti(r, Qt::Key_Space, 5);
     Alza(r, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 1);
+    EXPECT_EQ(n->posizioneEvidenziata(), 1);
 
     Abbassa(r, Qt::Key_Return);
     Ripeti(r, Qt::Key_Return, 5);
@@ -386,10 +386,10 @@ TEST(Tastiere, UnInterruttoreTenutoPremutoAgisceUnaVolta)
     n->setScansioneAutomatica(true);
     Abbassa(r, Qt::Key_Space);
     Ripeti(r, Qt::Key_Space, 5);
-    EXPECT_FALSE(n->PassoInCorso()) << "held still while the switch is down";
+    EXPECT_FALSE(n->passoInCorso()) << "held still while the switch is down";
     Alza(r, Qt::Key_Space);
     EXPECT_EQ(comunicati, (std::vector<int>{1, 0}));
-    EXPECT_TRUE(n->PassoInCorso());
+    EXPECT_TRUE(n->passoInCorso());
 
     // A release whose press the keypad never saw does nothing.
     Alza(r, Qt::Key_Space);
@@ -414,13 +414,13 @@ TEST(Tastiere, UnInterruttoreTenutoSenzaSegnoDiRipetizioneAgisceUnaVolta)
     QObject *ingresso = Ingresso(n->RicevitoreTasti());
 
     unsigned long long t = TieniPremuto(ingresso, Qt::Key_Space);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 1);
+    EXPECT_EQ(n->posizioneEvidenziata(), 1);
     t = TieniPremuto(ingresso, Qt::Key_Return, 20, t);
     EXPECT_EQ(comunicati, std::vector<int>{1});
     // Two quick real presses step twice.
     t = Premi(ingresso, Qt::Key_Space, t);
     t = Premi(ingresso, Qt::Key_Space, t);
-    EXPECT_EQ(n->PosizioneEvidenziata(), 3);
+    EXPECT_EQ(n->posizioneEvidenziata(), 3);
     // The focus elsewhere in the window changes nothing: the keypad hears it.
     f.pulsante->setFocus();
     t = TieniPremuto(Ingresso(f.pulsante), Qt::Key_Return, 20, t);
@@ -433,12 +433,12 @@ TEST(Tastiere, UnInterruttoreTenutoSenzaSegnoDiRipetizioneAgisceUnaVolta)
         t += 40;
         Invia(ingresso, QEvent::KeyRelease, Qt::Key_Space, t);
         Invia(ingresso, QEvent::KeyPress, Qt::Key_Space, t);
-        EXPECT_FALSE(n->PassoInCorso()) << "held still while the switch is down";
+        EXPECT_FALSE(n->passoInCorso()) << "held still while the switch is down";
     }
     Invia(ingresso, QEvent::KeyRelease, Qt::Key_Space, t + 40);
     FiltroTasti::Istanza()->ConsegnaTrattenuto();
     EXPECT_EQ(comunicati, (std::vector<int>{1, 3, 0}));
-    EXPECT_TRUE(n->PassoInCorso());
+    EXPECT_TRUE(n->passoInCorso());
     n->Disattiva();
 }
 
@@ -453,23 +453,23 @@ TEST(Tastiere, TastieraDisattivataNonSiMuoveENonComunica)
     n->setTempoScansione(1);
     n->setScansioneAutomatica(true);
     n->Attiva();
-    EXPECT_TRUE(n->PassoInCorso());
+    EXPECT_TRUE(n->passoInCorso());
     n->Disattiva();
-    EXPECT_FALSE(n->PassoInCorso());
-    const int posizione = n->PosizioneEvidenziata();
+    EXPECT_FALSE(n->passoInCorso());
+    const int posizione = n->posizioneEvidenziata();
     QTest::qWait(600);   // two steps' worth
-    EXPECT_EQ(n->PosizioneEvidenziata(), posizione);
+    EXPECT_EQ(n->posizioneEvidenziata(), posizione);
 
     // The receiver may still hold the focus: the switches do nothing to it.
     n->RicevitoreTasti()->setFocus();
     Batti(n->RicevitoreTasti(), Qt::Key_Space);
     Batti(n->RicevitoreTasti(), Qt::Key_Return);
     EXPECT_EQ(comunicati, 0);
-    EXPECT_EQ(n->PosizioneEvidenziata(), posizione);
+    EXPECT_EQ(n->posizioneEvidenziata(), posizione);
 
     // A property change does not start a stopped keypad's timer.
     n->setTempoScansione(2);
-    EXPECT_FALSE(n->PassoInCorso());
+    EXPECT_FALSE(n->passoInCorso());
 }
 
 TEST(Tastiere, TempoFuoriCampoRicondottoMaiUnTimerAZero)
@@ -482,7 +482,7 @@ TEST(Tastiere, TempoFuoriCampoRicondottoMaiUnTimerAZero)
         n.setTempoScansione(c[0]);
         EXPECT_EQ(n.TempoScansione(), c[1]) << c[0];
         EXPECT_EQ(n.IntervalloScansione(), c[1] * 250) << c[0];
-        EXPECT_TRUE(n.PassoInCorso());
+        EXPECT_TRUE(n.passoInCorso());
         EXPECT_GT(n.findChild<QTimer *>(QStringLiteral("TimerScansione"))->interval(), 0);
     }
     n.Disattiva();
@@ -594,7 +594,7 @@ TEST(Tastiere, DatiDiProgettoSoloDiversiDalPredefinito)
     TastieraNumericaScansione caricata(nullptr, d);
     EXPECT_FALSE(caricata.AiutoVisibile());
     EXPECT_TRUE(caricata.Tasto(11)->isHidden());
-    EXPECT_TRUE(caricata.ProprietaCambiate().isEmpty());
+    EXPECT_TRUE(caricata.proprietaCambiate().isEmpty());
 
     TastieraHDUScansione h(nullptr, DatiProgetto{{"kvisibile", false}, {"HVisibile", "False"}, {"TempoScansione", "abc"}});
     EXPECT_FALSE(h.KVisibile());
@@ -766,13 +766,13 @@ TEST(Tastiere, IGestoriDelloSpazioInAutomaticoVengonoPrimaDelRiavvio)
     h->Attiva();
     bool passoDuranteGestore = true;
     QObject::connect(h, &TastieraScansione::ComunicaPulsante, [&](int16_t) {
-        passoDuranteGestore = h->PassoInCorso();
+        passoDuranteGestore = h->passoInCorso();
         h->Disattiva();
         h->hide();
     });
     Batti(h->RicevitoreTasti(), Qt::Key_Space);
     EXPECT_FALSE(passoDuranteGestore);
-    EXPECT_FALSE(h->PassoInCorso());
+    EXPECT_FALSE(h->passoInCorso());
 }
 
 TEST(Tastiere, UnaTastieraDistruttaDalGestoreNonFaDanni)

@@ -118,7 +118,7 @@ TEST_F(PosaTastieraProva, UnaTastieraNascostaSiImpaginaSubito)
     t->SelezionaCestino();
     t->show();
     QApplication::processEvents();
-    EXPECT_EQ(t->PosizioneEvidenziata(), 10);
+    EXPECT_EQ(t->posizioneEvidenziata(), 10);
     t->Disattiva();
 }
 
@@ -191,7 +191,7 @@ TEST_F(PosaTastieraProva, LaTastieraBloccataSopravviveAlRidimensionamentoDellaFi
         f.cliente()->resize(dimensione);
         f.ridimensiona();
         QApplication::processEvents();
-        EXPECT_EQ(t->PosizioneEvidenziata(), 13);
+        EXPECT_EQ(t->posizioneEvidenziata(), 13);
         EXPECT_EQ(t->height(), ControlloUtente::pixel(ControlloUtente::twips(t->width()) / 14));
         if (dimensione.height() == 760) {
             EXPECT_EQ(t->width(), larghezza);

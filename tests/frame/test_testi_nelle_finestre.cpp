@@ -477,14 +477,14 @@ bool RispondiGiusto(FinestraEsercizio *f)
         w->TestoInput()->setText(QString::number(w->RispostaEsatta()));
         w->TestoInput_KeyUp(13, 0);
     } else if (auto *w = qobject_cast<FinestraNumeriScansione *>(f)) {
-        for (const int c : Cifre(w->modello().NumeroCercato()))
+        for (const int c : Cifre(w->modello().numeroCercato()))
             w->TastieraNumericaScansione1_ComunicaPulsante(int16_t(c));
         w->TastieraNumericaScansione1_ComunicaPulsante(TastieraNumericaScansione::TastoConferma);
     } else if (auto *w = qobject_cast<FinestraNumeriCasella *>(f)) {
-        w->TestoInput()->setText(QString::number(w->modello().NumeroCercato()));
+        w->TestoInput()->setText(QString::number(w->modello().numeroCercato()));
         w->TestoInput()->TerminaInserimento();
     } else if (auto *w = qobject_cast<FinestraNumeriZF *>(f)) {
-        for (const int c : Cifre(w->modello().NumeroCercato()))
+        for (const int c : Cifre(w->modello().numeroCercato()))
             w->InterpretaSegnaleZF(c + 1);
         w->InterpretaSegnaleZF(15);
     } else if (auto *w = qobject_cast<FormTabella *>(f)) {

@@ -71,9 +71,9 @@ protected:
         QCoreApplication::processEvents();
         // The answer box follows its placeholder, font included.
         EXPECT_EQ(f->TestoInput()->geometry(), f->TestoInputInvisibile()->geometry());
-        EXPECT_EQ(f->TestoInput()->DimensioneTesto(), f->DimensioneSegnaposto());
+        EXPECT_EQ(f->TestoInput()->DimensioneTesto(), f->dimensioneSegnaposto());
         entra(f->EtOperazione(), f->EtOperazione()->text(), f->EtOperazione()->font());
-        QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().NumeroCercato()));
+        QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().numeroCercato()));
         entra(f->TestoInput()->CasellaInput(), f->TestoInput()->Text(), f->TestoInput()->CasellaInput()->font());
         QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         ASSERT_EQ(NumeroEsatti, 1);

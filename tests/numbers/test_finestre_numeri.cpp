@@ -68,7 +68,7 @@ protected:
     // A wrong number that fits the box.
     static int sbagliato(const FinestraNumeriMouse *f)
     {
-        const int c = f->modello().NumeroCercato();
+        const int c = f->modello().numeroCercato();
         return c == 0 ? 1 : c - 1;
     }
     static int16_t lunghezzaAttesa(const FinestraNumeriMouse *f, int livello)
@@ -103,7 +103,7 @@ TEST_P(FinestraNumeriLivelli, Apertura)
     EXPECT_EQ(box->geometry(), f->TestoInputInvisibile()->geometry());
     // The font size is the placeholder's as the resizer left it: 36 or 20
     // points when the client area has its designed size.
-    EXPECT_EQ(box->DimensioneTesto(), f->DimensioneSegnaposto());
+    EXPECT_EQ(box->DimensioneTesto(), f->dimensioneSegnaposto());
     const QSize scarto = f->dimensioneProgetto() - f->cliente()->size();
     f->resize(f->size() + scarto);
     ASSERT_EQ(f->cliente()->size(), f->dimensioneProgetto());
@@ -115,8 +115,8 @@ TEST_P(FinestraNumeriLivelli, Apertura)
     EXPECT_EQ(box->Text(), "");
     EXPECT_EQ(f->focusWidget(), box->CasellaInput());
 
-    EXPECT_EQ(f->modello().NumeroCercato(), totale(f) ? Totale : Addendo2);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+    EXPECT_EQ(f->modello().numeroCercato(), totale(f) ? Totale : Addendo2);
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
     EXPECT_EQ(f->EtOperazione()->text().contains("____"), !totale(f));
 }
 
@@ -128,9 +128,9 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
     ASSERT_NE(f, nullptr);
     for (int giro = 0; giro < 3; ++giro) {
         SCOPED_TRACE(giro);
-        const int cercato = f->modello().NumeroCercato();
+        const int cercato = f->modello().numeroCercato();
         const QString domanda = f->EtOperazione()->text();
-        const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().OperazioneCompleta();
+        const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().operazioneCompleta();
         tasti(f, QString::number(cercato));
         EXPECT_TRUE(suoni.isEmpty());   // typing is not answering
         invio(f);
@@ -172,7 +172,7 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
         EXPECT_FALSE(f->TestoInput()->VistaOutput());
         EXPECT_EQ(f->TestoInput()->Text(), "");
         EXPECT_EQ(f->focusWidget(), f->TestoInput()->CasellaInput());
-        EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+        EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
         QTest::keyRelease(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         EXPECT_TRUE(suoni.isEmpty());
         // The face of the last answer stays.
@@ -188,7 +188,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
 {
     FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
     ASSERT_NE(f, nullptr);
-    const int cercato = f->modello().NumeroCercato();
+    const int cercato = f->modello().numeroCercato();
     const QString domanda = f->EtOperazione()->text();
     const int errato = sbagliato(f);
     tasti(f, QString::number(errato));
@@ -238,7 +238,7 @@ TEST_P(FinestraNumeriLivelli, RispostaSbagliataSoloTastiera)
     tasto(f, Qt::Key_Backspace);
     EXPECT_FALSE(f->TestoInput()->VistaOutput());
     EXPECT_EQ(f->TestoInput()->Text(), "");
-    tasti(f, QString::number(f->modello().NumeroCercato()));
+    tasti(f, QString::number(f->modello().numeroCercato()));
     invio(f);
     EXPECT_EQ(NumeroEsatti, 2);
 }
@@ -262,7 +262,7 @@ TEST_P(FinestraNumeriLivelli, ClicSulValoreSbagliato)
     input->end(false);
     for (int i = 0; i < errato.size(); ++i)
         QTest::keyClick(input, Qt::Key_Backspace);
-    QTest::keyClicks(input, QString::number(f->modello().NumeroCercato()));
+    QTest::keyClicks(input, QString::number(f->modello().numeroCercato()));
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_EQ(NumeroEsatti, 1);
     EXPECT_EQ(NumeroErrati, 2);
@@ -435,7 +435,7 @@ TEST_F(FinestreNumeri, ZeroIniziale)
     tasti(f, "0" + QString::number(t));
     invio(f);
     EXPECT_EQ(NumeroEsatti, 1);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda() + " " + Raggruppato(t));
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda() + " " + Raggruppato(t));
 }
 
 // The log panel opens over the whole window and closes again; the addition
@@ -444,7 +444,7 @@ TEST_F(FinestreNumeri, PannelloEAzzera)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 5);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->modello().NumeroCercato()));
+    tasti(f, QString::number(f->modello().numeroCercato()));
     invio(f);
     const QString log = f->TestoLog();
     const QString operazione = f->EtOperazione()->text();
@@ -467,7 +467,7 @@ TEST_F(FinestreNumeri, NuovaAttivazione)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->modello().NumeroCercato()));
+    tasti(f, QString::number(f->modello().numeroCercato()));
     invio(f);
     ASSERT_EQ(f->TestoLog().count("\r\n"), 4);
     auto *davanti = new Form(QStringLiteral("FormDavanti"), 3000, 2000);
@@ -478,7 +478,7 @@ TEST_F(FinestreNumeri, NuovaAttivazione)
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
     EXPECT_TRUE(f->TestoInput()->Enabled());
     EXPECT_EQ(f->TestoInput()->Text(), "");
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().Domanda());
+    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
     EXPECT_EQ(NumeroEsatti, 1);
 }
 
@@ -488,7 +488,7 @@ TEST_F(FinestreNumeri, DoppioClicSuAvanti)
 {
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 10);
     ASSERT_NE(f, nullptr);
-    tasti(f, QString::number(f->modello().NumeroCercato()));
+    tasti(f, QString::number(f->modello().numeroCercato()));
     invio(f);
     QPushButton *avanti = f->PulsanteAvanti();
     const QPointF centro = QRectF(avanti->rect()).center();
@@ -588,7 +588,7 @@ TEST_F(FinestreNumeri, UnTastoTenutoContaUnaVolta)
             // Back to typing after the wrong answer, or a new addition.
             f->TestoInput()->TestoPerInput();
             f->TestoInput()->CasellaInput()->clear();
-            tasti(f, QString::number(f->modello().NumeroCercato()));
+            tasti(f, QString::number(f->modello().numeroCercato()));
             const int esatte = NumeroEsatti;
             t = TieniPremuto(Ingresso(f->focusWidget()), Qt::Key_Return, 20, t);
             EXPECT_EQ(NumeroEsatti, esatte + 1) << nome;

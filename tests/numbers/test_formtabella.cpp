@@ -89,7 +89,7 @@ TEST_F(FormTabellaProva, Apertura)
     EXPECT_EQ(f->Label3()->text(), "clicca sul risultato");
     controllaDidascalie(f, LivelloTabella::Media);
     controllaCelleLibere(f);
-    EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().Domanda());
+    EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().domanda());
     EXPECT_EQ(NumeroDaTrovare, f->modello().NumeroDaTrovare());
     // The white-to-yellow background is painted.
     EXPECT_FALSE(f->cliente()->immagineSfondo().isNull());
@@ -166,7 +166,7 @@ TEST_F(FormTabellaProva, GiustaESbagliataPerLivelloETipo)
                 QTest::keyClick(f->PulsanteAvanti(), Qt::Key_Return);
                 EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
                 controllaCelleLibere(f);
-                EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().Domanda());
+                EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().domanda());
                 controllaDidascalie(f, l);
                 // The faces stay as the last answer left them.
                 EXPECT_FALSE(f->ImgSi()->isHidden());

@@ -89,13 +89,13 @@ TEST_F(ModelloNumeriProva, OgniLivelloMoltiSorteggi)
             ASSERT_EQ(Addendo2, a2);
             ASSERT_EQ(Totale, t);
             const int cercato = lv.tipo == TipoNumeri::Totale ? t : a2;
-            ASSERT_EQ(m.NumeroCercato(), cercato);
+            ASSERT_EQ(m.numeroCercato(), cercato);
             ASSERT_EQ(m.lunghezzaMassima(), lunghezza);
             // The answer always fits the box.
             ASSERT_LE(Cifre(cercato), lunghezza);
 
             // The question: every number but the sought one.
-            const QString domanda = m.Domanda();
+            const QString domanda = m.domanda();
             if (lv.tipo == TipoNumeri::Totale)
                 ASSERT_EQ(domanda, Atteso(a1) + " + " + Atteso(a2) + " = ");
             else
@@ -118,7 +118,7 @@ TEST_F(ModelloNumeriProva, OgniLivelloMoltiSorteggi)
 
             // The completed operation.
             const QString completa = Atteso(a1) + " + " + Atteso(a2) + " = " + Atteso(t);
-            ASSERT_EQ(m.OperazioneCompleta(), completa);
+            ASSERT_EQ(m.operazioneCompleta(), completa);
             const QString risolta = m.OperazioneRisolta(Raggruppato(cercato), true);
             if (lv.tipo == TipoNumeri::Totale)
                 ASSERT_EQ(risolta, domanda + " " + Raggruppato(t));
@@ -182,20 +182,20 @@ TEST_F(ModelloNumeriProva, TestiDegliEsempi)
     CopioneCasuale({0.0, 0.0});
     ModelloNumeri totale(TipoNumeri::Totale);
     totale.NuovaAddizione(2);
-    EXPECT_EQ(totale.Domanda(), " 0 +  0 = ");
+    EXPECT_EQ(totale.domanda(), " 0 +  0 = ");
     EXPECT_TRUE(totale.Verifica(0));
     EXPECT_EQ(totale.OperazioneRisolta("0", true), " 0 +  0 =  0");
     // 7 + 5 at level 2: R(11) = 7 and 5.
     CopioneCasuale({7.0 / 11 + 1e-9, 5.0 / 11 + 1e-9});
     totale.NuovaAddizione(2);
-    EXPECT_EQ(totale.Domanda(), " 7 +  5 = ");
+    EXPECT_EQ(totale.domanda(), " 7 +  5 = ");
     EXPECT_EQ(totale.OperazioneRisolta("12", true), " 7 +  5 =  12");
     // Addend level 3 (10 + R(11)): 10 + 0, the sought addend 0.
     CopioneCasuale({0.0});
     ModelloNumeri addendo(TipoNumeri::Addendo);
     addendo.NuovaAddizione(3);
-    EXPECT_EQ(addendo.Domanda(), " 10 + ____ =  10");
-    EXPECT_EQ(addendo.NumeroCercato(), 0);
+    EXPECT_EQ(addendo.domanda(), " 10 + ____ =  10");
+    EXPECT_EQ(addendo.numeroCercato(), 0);
     EXPECT_TRUE(addendo.Verifica(0));
     EXPECT_FALSE(addendo.Verifica(10));
     EXPECT_EQ(addendo.OperazioneRisolta("0", true), " 10 +  0 =  10");

@@ -66,7 +66,7 @@ TEST_F(ModelloTabellaProva, OgniTipoMoltiSorteggi)
                 ASSERT_EQ(m.Clic(somma > 0 ? somma - 1 : somma + 2), ModelloTabella::Esito::Sbagliata);
             }
             ASSERT_EQ(m.Clic(somma), ModelloTabella::Esito::Giusta);
-            ASSERT_EQ(m.Domanda(), QStringLiteral(" %1 +  %2 = ").arg(m.a()).arg(m.b()));
+            ASSERT_EQ(m.domanda(), QStringLiteral(" %1 +  %2 = ").arg(m.a()).arg(m.b()));
             risultati.insert(m.NumeroDaTrovare());
             primi.insert(m.a());
             secondi.insert(m.b());
@@ -125,7 +125,7 @@ TEST_F(ModelloTabellaProva, OrdineDelleEstrazioni)
     CopioneCasuale({0.0, 0.0});
     m.Es_Caso10();
     EXPECT_EQ(m.NumeroDaTrovare(), 0);
-    EXPECT_EQ(m.Domanda(), " 0 +  0 = ");
+    EXPECT_EQ(m.domanda(), " 0 +  0 = ");
     EXPECT_EQ(m.Clic(0), ModelloTabella::Esito::Giusta);
 
     // A kind the menu does not send asks a question of the first kind.
@@ -202,7 +202,7 @@ TEST_F(ModelloTabellaProva, ClicGiustiESbagliati)
             ASSERT_EQ(m.Clic(giusto), ModelloTabella::Esito::Giusta);
             ASSERT_TRUE(m.risolta());
             ASSERT_EQ(m.stato(giusto), StatoCella::Giusta);
-            ASSERT_EQ(m.RigaLog(giusto), m.Domanda() + " " + QString::number(giusto));
+            ASSERT_EQ(m.RigaLog(giusto), m.domanda() + " " + QString::number(giusto));
             for (int n = 0; n < 100; ++n)
                 ASSERT_EQ(m.Clic(n), ModelloTabella::Esito::Ignorata);
             ASSERT_EQ(m.stato(sbagliati[1]), StatoCella::Sbagliata);
@@ -222,7 +222,7 @@ TEST_F(ModelloTabellaProva, TestiDelLog)
     ModelloTabella m;
     CopioneCasuale({Per(5, 98)});
     m.Es_Caso0();
-    EXPECT_EQ(m.Domanda(), " 5 +  1 = ");
+    EXPECT_EQ(m.domanda(), " 5 +  1 = ");
     EXPECT_EQ(m.RigaLog(6), " 5 +  1 =  6");
 
     EXPECT_EQ(ModelloTabella::IntestazioneLog(), "\r\n\r\n\r\n");   // no language file

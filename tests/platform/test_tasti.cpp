@@ -42,7 +42,7 @@ std::string Passa(const std::string &ingresso)
     while (parole >> parola) {
         const char c = parola[0];
         if (c == 'T') {
-            if (r.Trattenuto()) {
+            if (r.trattenuto()) {
                 r.Libera();
                 scrivi(trattenuto);
             }
@@ -190,9 +190,9 @@ TEST(FiltroTasti, IlRilascioTrattenutoArrivaComunque)
     Invia(f.pulsante, QEvent::KeyPress, Qt::Key_Space, 5000);
     Invia(f.pulsante, QEvent::KeyRelease, Qt::Key_Space, 5080);
     EXPECT_EQ(f.clic, 0) << "held back for a moment";
-    EXPECT_TRUE(FiltroTasti::Istanza()->HaTrattenuto());
+    EXPECT_TRUE(FiltroTasti::Istanza()->haTrattenuto());
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.clic == 1; }, 10000));
-    EXPECT_FALSE(FiltroTasti::Istanza()->HaTrattenuto());
+    EXPECT_FALSE(FiltroTasti::Istanza()->haTrattenuto());
 
     // The next key, a click or the focus moving on: the release goes first,
     // to the widget it came to.
@@ -228,7 +228,7 @@ TEST(FiltroTasti, IlRilascioTrattenutoArrivaComunque)
     Invia(effimero, QEvent::KeyRelease, Qt::Key_Space, 8080);
     delete effimero;
     FiltroTasti::Istanza()->ConsegnaTrattenuto();
-    EXPECT_FALSE(FiltroTasti::Istanza()->HaTrattenuto());
+    EXPECT_FALSE(FiltroTasti::Istanza()->haTrattenuto());
 }
 
 // Enter and the keypad's Enter click any focused push button once, on the

@@ -65,7 +65,7 @@ TEST(FogliTasti, OgniQuadratoStaSullaZonaDelSuoTasto)
         SCOPED_TRACE(f.nome.toStdString());
         ASSERT_NE(f.griglia, nullptr);
         const GrigliaTocco &g = *f.griglia;
-        ASSERT_EQ(int(f.tasti.size()), g.NumeroTasti());
+        ASSERT_EQ(int(f.tasti.size()), g.numeroTasti());
         ASSERT_EQ(z.sopra.size(), g.righe.size());
         for (std::size_t i = 0; i < f.tasti.size(); ++i) {
             SCOPED_TRACE("square " + std::to_string(i));

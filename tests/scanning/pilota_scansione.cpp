@@ -46,7 +46,7 @@ QList<TastieraScansione *> PilotaScansione::tastiere() const
 TastieraScansione *PilotaScansione::attiva() const
 {
     for (TastieraScansione *t : tastiere())
-        if (t->Attivata() && t->isVisible())
+        if (t->attivata() && t->isVisible())
             return t;
     return nullptr;
 }
@@ -142,7 +142,7 @@ bool PilotaScansione::scegliTasto(int tasto)
         TastieraScansione *t = attiva();
         if (!t)
             return false;
-        if (t->PosizioneEvidenziata() == tasto) {
+        if (t->posizioneEvidenziata() == tasto) {
             scegli();
             return true;
         }

@@ -52,7 +52,7 @@ class AdattatoreBarre : public AdattatoreTastieraNumerica {
 public:
     explicit AdattatoreBarre(FinestraBarreScansione *f) : m_f(f) {}
 
-    int addizioni() const override { return m_f->AddizioniDisegnate(); }
+    int addizioni() const override { return m_f->addizioniDisegnate(); }
     bool risolta() const override { return m_f->modello().risolta(); }
     QString rigaLog() const override
     {
@@ -97,7 +97,7 @@ public:
     }
 
 protected:
-    int cercato() const override { return m_f->modello().NumeroCercato(); }
+    int cercato() const override { return m_f->modello().numeroCercato(); }
     // A shown wrong answer gives way to the first digit by itself.
     std::vector<int> svuota() const override
     {

@@ -78,10 +78,10 @@ TEST_F(BarreScansione, AttivazionePosaTastieraECasella)
             EXPECT_EQ(t->width(), segnaposto->width());
             EXPECT_TRUE(t->isVisible());
             EXPECT_TRUE(t->AiutoVisibile());
-            EXPECT_TRUE(t->Attivata());
+            EXPECT_TRUE(t->attivata());
             EXPECT_FALSE(t->AvantiAttivo());
             EXPECT_FALSE(t->AvantiAbilitato());
-            EXPECT_EQ(t->PosizioneEvidenziata(), 0);
+            EXPECT_EQ(t->posizioneEvidenziata(), 0);
             EXPECT_EQ(t->ScansioneAutomatica(), modalita == InputScansioneAutomatica);
             // Stepped scanning leaves the step length alone.
             EXPECT_EQ(t->TempoScansione(), modalita == InputScansioneAutomatica ? 10 : 4);
@@ -137,7 +137,7 @@ TEST_F(BarreScansione, CifreCestinoEConfermaVuota)
     ASSERT_TRUE(tasto(Tasto::TastoConferma));
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_EQ(suoni, QStringList{QStringLiteral("no")});
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoCestino);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoCestino);
     EXPECT_FALSE(t->AvantiAttivo());
 
     // Two digits at most; a wrong one-digit answer keeps its digit, and a
@@ -162,15 +162,15 @@ TEST_F(BarreScansione, CifreCestinoEConfermaVuota)
     EXPECT_TRUE(f->Label4(4)->text().isEmpty());
     EXPECT_EQ(f->n3()->text(), QStringLiteral(" 8"));
     EXPECT_TRUE(t->AvantiAttivo());
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoAvanti);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoAvanti);
     EXPECT_EQ(suoni.last(), QStringLiteral("si"));
 
     // Solved: Space does not move the frozen highlight; Enter draws the next.
     pilota->spazio();
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoAvanti);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoAvanti);
     pilota->invio();
     EXPECT_FALSE(t->AvantiAttivo());
-    EXPECT_EQ(t->PosizioneEvidenziata(), 0);
+    EXPECT_EQ(t->posizioneEvidenziata(), 0);
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(f->RispostaEsatta(), 3);
     EXPECT_EQ(NumeroEsatti, 1);
@@ -242,7 +242,7 @@ TEST_F(BarreScansione, OgniCifraNelColoreDellaSuaBarra)
         QTest::keyClick(f, Qt::Key_F2);
         ++addizione;
         colori(azzurro);
-        EXPECT_EQ(f->AddizioniDisegnate(), addizione);
+        EXPECT_EQ(f->addizioniDisegnate(), addizione);
         NumeroEsatti = 0;
         chiudi();
     }
@@ -267,29 +267,29 @@ TEST_F(BarreScansione, AiutoEMenuDelTipo)
     // help hidden, the keypad scanning from key 0 with its next key off.
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
     ASSERT_TRUE(t->AvantiAttivo());
-    const int addizioni = f->AddizioniDisegnate();
+    const int addizioni = f->addizioniDisegnate();
     for (QAction *voce : {f->mnuTutteBarre(), f->mnuRossa(), f->mnuGiallaVerde()}) {
         voce->trigger();
         EXPECT_TRUE(voce->isChecked());
         EXPECT_FALSE(t->AvantiAttivo());
         EXPECT_FALSE(t->AvantiAbilitato());
-        EXPECT_EQ(t->PosizioneEvidenziata(), 0);
+        EXPECT_EQ(t->posizioneEvidenziata(), 0);
         EXPECT_TRUE(f->Line1()->isHidden());
         EXPECT_TRUE(f->TestoInput()->text().isEmpty());
     }
-    EXPECT_EQ(f->AddizioniDisegnate(), addizioni + 3);
+    EXPECT_EQ(f->addizioniDisegnate(), addizioni + 3);
     EXPECT_EQ(NumeroEsatti, 1);
     // After a wrong answer the scan goes on from the bin, and skips the
     // next key while it is off: from 12 back to 0.
     ASSERT_TRUE(tasto(Tasto::TastoConferma));
     EXPECT_EQ(NumeroErrati, 1);
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoCestino);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoCestino);
     pilota->spazio();
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoAiuto);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoAiuto);
     pilota->spazio();
-    EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoConferma);
+    EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoConferma);
     pilota->spazio();
-    EXPECT_EQ(t->PosizioneEvidenziata(), 0);
+    EXPECT_EQ(t->posizioneEvidenziata(), 0);
 }
 
 TEST_F(BarreScansione, UnaNuovaAttivazioneRicominciaIlLog)
@@ -301,7 +301,7 @@ TEST_F(BarreScansione, UnaNuovaAttivazioneRicominciaIlLog)
     f->Form_Activate();
     EXPECT_EQ(righeLog().size(), 4) << "the heading alone";
     EXPECT_EQ(f->elementiAiuto(Barra::Addendo1), 10);
-    EXPECT_TRUE(f->TastieraNumericaScansione1()->Attivata());
+    EXPECT_TRUE(f->TastieraNumericaScansione1()->attivata());
     EXPECT_FALSE(f->TastieraNumericaScansione1()->AvantiAttivo());
 }
 
@@ -330,7 +330,7 @@ TEST_F(NumeriScansione, AttivazionePosaCasellaETastieraSenzaAiuto)
         // The help key is skipped: from the bin straight to the confirm key.
         ASSERT_TRUE(tasto(Tasto::TastoCestino));
         pilota->spazio();
-        EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoConferma);
+        EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoConferma);
         chiudi();
     }
 }
@@ -370,7 +370,7 @@ TEST_F(NumeriScansione, DopoUnErroreLaCifraIniziaUnaRispostaInVista)
         ASSERT_NE(f, nullptr);
         TastieraNumericaScansione *t = f->TastieraNumericaScansione1();
         TestoInputNumerico *box = f->TestoInput();
-        const int giusto = f->modello().NumeroCercato();
+        const int giusto = f->modello().numeroCercato();
         ASSERT_TRUE(tasto(9));
         ASSERT_TRUE(tasto(Tasto::TastoConferma));
         EXPECT_EQ(NumeroErrati, 1);
@@ -391,7 +391,7 @@ TEST_F(NumeriScansione, DopoUnErroreLaCifraIniziaUnaRispostaInVista)
         EXPECT_EQ(NumeroEsatti, 1);
         EXPECT_EQ(NumeroErrati, 2);
         EXPECT_TRUE(t->AvantiAttivo());
-        EXPECT_EQ(t->PosizioneEvidenziata(), Tasto::TastoAvanti);
+        EXPECT_EQ(t->posizioneEvidenziata(), Tasto::TastoAvanti);
         EXPECT_TRUE(box->Enabled()) << "the box stays enabled";
         EXPECT_EQ(f->EtOperazione()->text(), QStringLiteral(" 2 +  2 =  4"));
         EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral(" 2 +  2 =  4\r\n")));

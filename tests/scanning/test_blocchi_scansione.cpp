@@ -44,7 +44,7 @@ protected:
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             int n = 0;
             for (TastieraScansione *t : m_p.tastiere())
-                n += t->Attivata() ? 1 : 0;
+                n += t->attivata() ? 1 : 0;
             massimo = std::max(massimo, n);
         }
         return QObject::eventFilter(o, e);
@@ -104,7 +104,7 @@ protected:
     {
         std::vector<int> r;
         for (int i = 0; i < passi; ++i) {
-            r.push_back(pilota->attiva()->PosizioneEvidenziata());
+            r.push_back(pilota->attiva()->posizioneEvidenziata());
             pilota->muovi();
         }
         return r;
@@ -128,14 +128,14 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), finestra->CommandChiudi());
         std::vector<int> prima;
         for (TastieraScansione *t : pilota->tastiere()) {
-            EXPECT_FALSE(t->Attivata());
-            EXPECT_FALSE(t->PassoInCorso());
-            prima.push_back(t->PosizioneEvidenziata());
+            EXPECT_FALSE(t->attivata());
+            EXPECT_FALSE(t->passoInCorso());
+            prima.push_back(t->posizioneEvidenziata());
         }
         pilota->passo();
         std::vector<int> dopo;
         for (TastieraScansione *t : pilota->tastiere())
-            dopo.push_back(t->PosizioneEvidenziata());
+            dopo.push_back(t->posizioneEvidenziata());
         EXPECT_EQ(dopo, prima) << "a stopped keypad does not step";
         const int n = esercizio->addizioni();
         pilota->scegli();
@@ -143,7 +143,7 @@ protected:
         EXPECT_EQ(esercizio->addizioni(), n + 1);
         EXPECT_EQ(m().stadio(), ModelloBlocchi::Stadio::Addendo1);
         EXPECT_EQ(pilota->attiva(), hdu());
-        EXPECT_EQ(hdu()->PosizioneEvidenziata(), primoTasto());
+        EXPECT_EQ(hdu()->posizioneEvidenziata(), primoTasto());
         EXPECT_FALSE(numerica()->isVisible());
         EXPECT_FALSE(f->PulsanteCambioUDa()->isVisible());
     }
@@ -167,11 +167,11 @@ TEST_P(BlocchiScansione, EsercizioConICambiFinoAllaRigaDelLog)
     // Addend 1: the place-value keypad runs under it, from its first key shown.
     ASSERT_EQ(pilota->attiva(), hdu());
     EXPECT_EQ(hdu()->ScansioneAutomatica(), automatica);
-    EXPECT_EQ(hdu()->PassoInCorso(), automatica);
+    EXPECT_EQ(hdu()->passoInCorso(), automatica);
     EXPECT_EQ(hdu()->x(), f->Label1()->x());
     EXPECT_EQ(hdu()->y(), f->LabelDimensioneTastiera()->y());
     EXPECT_FALSE(numerica()->isVisible());
-    EXPECT_FALSE(numerica()->Attivata());
+    EXPECT_FALSE(numerica()->attivata());
     EXPECT_TRUE(f->Shape1()->isVisible());
     if (entro999()) {
         EXPECT_EQ(giro(6), (std::vector<int>{1, 2, 3, 4, 5, 1}));
@@ -186,7 +186,7 @@ TEST_P(BlocchiScansione, EsercizioConICambiFinoAllaRigaDelLog)
     EXPECT_EQ(NumeroEsatti, 0);
     EXPECT_EQ(pilota->attiva(), hdu());
     EXPECT_EQ(hdu()->x(), f->Label2()->x());
-    EXPECT_EQ(hdu()->PosizioneEvidenziata(), TastieraHDUScansione::TastoConferma);
+    EXPECT_EQ(hdu()->posizioneEvidenziata(), TastieraHDUScansione::TastoConferma);
 
     // A right second addend: the wait, the union, the exchange of units on
     // offer on the focused button, no keypad running.
@@ -225,7 +225,7 @@ TEST_P(BlocchiScansione, EsercizioConICambiFinoAllaRigaDelLog)
     // The total: the numeric keypad from key 0, its next and help keys off.
     ASSERT_EQ(m().stadio(), ModelloBlocchi::Stadio::TotaleRichiesto);
     ASSERT_EQ(pilota->attiva(), numerica());
-    EXPECT_EQ(numerica()->PosizioneEvidenziata(), 0);
+    EXPECT_EQ(numerica()->posizioneEvidenziata(), 0);
     EXPECT_EQ(numerica()->ScansioneAutomatica(), automatica);
     EXPECT_TRUE(f->TestoInput()->isVisible());
     EXPECT_TRUE(f->TestoInput()->isReadOnly());
@@ -249,9 +249,9 @@ TEST_P(BlocchiScansione, EsercizioConICambiFinoAllaRigaDelLog)
     EXPECT_EQ(m().stadio(), ModelloBlocchi::Stadio::Addendo1);
     EXPECT_EQ(pilota->attiva(), hdu());
     EXPECT_EQ(hdu()->x(), f->Label1()->x());
-    EXPECT_EQ(hdu()->PosizioneEvidenziata(), primoTasto());
+    EXPECT_EQ(hdu()->posizioneEvidenziata(), primoTasto());
     EXPECT_FALSE(numerica()->isVisible());
-    EXPECT_FALSE(numerica()->Attivata());
+    EXPECT_FALSE(numerica()->attivata());
     EXPECT_FALSE(f->TestoInput()->isVisible());
     EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
     EXPECT_EQ(finestra->TestoLog(), log);
@@ -395,14 +395,14 @@ TEST_P(BlocchiScansione, TastoTenutoSulPulsanteDelCambio)
     EXPECT_EQ(scelti.count(), 0);
     if (!entro999()) {
         ASSERT_EQ(pilota->attiva(), numerica());
-        EXPECT_EQ(numerica()->PosizioneEvidenziata(), 0);
+        EXPECT_EQ(numerica()->posizioneEvidenziata(), 0);
         EXPECT_TRUE(f->TestoInput()->text().isEmpty());
     }
     // Held on the confirm key of a built addend, the switch confirms once.
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
     ASSERT_TRUE(pilota->scegliTasto(13));
     ASSERT_TRUE(pilota->scegliTasti(TastiBlocchi(m().Addendo1())));
-    while (hdu()->PosizioneEvidenziata() != TastieraHDUScansione::TastoConferma)
+    while (hdu()->posizioneEvidenziata() != TastieraHDUScansione::TastoConferma)
         pilota->muovi();
     pilota->premi(pilota->automatica() ? Qt::Key_Space : Qt::Key_Return, PilotaScansione::Pressione::TenutoX11);
     EXPECT_EQ(m().stadio(), ModelloBlocchi::Stadio::Addendo2);
@@ -423,7 +423,7 @@ TEST_P(BlocchiScansione, RidimensionataInCorso)
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
     finestra->resize(finestra->size() / 0.8);
     QCoreApplication::processEvents();
-    EXPECT_EQ(numerica()->PosizioneEvidenziata(), 13);
+    EXPECT_EQ(numerica()->posizioneEvidenziata(), 13);
     ASSERT_TRUE(pilota->scegliTasto(13));
     EXPECT_NEAR(hdu()->x(), f->Label1()->x(), 1);
     EXPECT_NEAR(hdu()->y(), f->LabelDimensioneTastiera()->y(), 1);
@@ -439,7 +439,7 @@ TEST_P(BlocchiScansione, EventiMentreLaTastieraSiFerma)
     auto finoAllaConferma = [&] {
         ASSERT_TRUE(pilota->scegliTasti(Piu(TastiBlocchi(m().Addendo1()), {5})));
         ASSERT_TRUE(pilota->scegliTasti(TastiBlocchi(m().Addendo2())));
-        while (hdu()->PosizioneEvidenziata() != TastieraHDUScansione::TastoConferma)
+        while (hdu()->posizioneEvidenziata() != TastieraHDUScansione::TastoConferma)
             pilota->muovi();
     };
     finoAllaConferma();

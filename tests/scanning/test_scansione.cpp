@@ -28,20 +28,20 @@ Posizioni PosizioniDi(const PilotaScansione &p)
 {
     Posizioni r;
     for (TastieraScansione *t : p.tastiere())
-        r.evidenziati.push_back(t->PosizioneEvidenziata());
+        r.evidenziati.push_back(t->posizioneEvidenziata());
     return r;
 }
 
 // The key a step moves the highlight to, as the keypad's rules say.
 int Successivo(const ScansioneTastiera &s, int da)
 {
-    if (s.Bloccata())
+    if (s.bloccata())
         return da;
     int p = da;
-    for (int i = 0; i <= s.NumeroTasti(); ++i) {
+    for (int i = 0; i <= s.numeroTasti(); ++i) {
         ++p;
-        if (p >= s.NumeroTasti())
-            p = s.Primo();
+        if (p >= s.numeroTasti())
+            p = s.primo();
         if (s.Utilizzabile(p))
             return p;
     }
@@ -60,7 +60,7 @@ TEST_P(FinestreScansione, SbaglioPannelloEdEsercizioGiusto)
     if (automatica) {
         EXPECT_EQ(t->TempoScansione(), DurataPassoScansione);
     }
-    EXPECT_EQ(t->PassoInCorso(), automatica);
+    EXPECT_EQ(t->passoInCorso(), automatica);
     const int inizio = esercizio->addizioni();
     EXPECT_GE(inizio, 1);
     EXPECT_FALSE(esercizio->risolta());
@@ -92,7 +92,7 @@ TEST_P(FinestreScansione, SbaglioPannelloEdEsercizioGiusto)
         pilota->passo();
     EXPECT_EQ(PosizioniDi(*pilota), ferme) << "a stopped keypad does not step";
     for (TastieraScansione *k : pilota->tastiere())
-        EXPECT_FALSE(k->PassoInCorso());
+        EXPECT_FALSE(k->passoInCorso());
 
     // The choosing switch closes the panel ("Chiudi" has the focus): a new
     // addition, nothing counted, the keypad running again.
@@ -105,7 +105,7 @@ TEST_P(FinestreScansione, SbaglioPannelloEdEsercizioGiusto)
     EXPECT_EQ(NumeroErrati, 1);
     EXPECT_EQ(NumeroEsatti, 0);
     ASSERT_NE(pilota->attiva(), nullptr);
-    EXPECT_EQ(pilota->attiva()->PassoInCorso(), automatica);
+    EXPECT_EQ(pilota->attiva()->passoInCorso(), automatica);
 
     // The whole right exercise, to its log line.
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
@@ -154,8 +154,8 @@ TEST_P(FinestreScansione, CentoPressioniNessunaPersaNeDoppia)
         }
         const bool spazio = caso() % 3 != 0;
         const auto come = static_cast<PilotaScansione::Pressione>(caso() % 3);
-        const int prima = t->PosizioneEvidenziata();
-        const int atteso = Successivo(t->Logica(), prima);
+        const int prima = t->posizioneEvidenziata();
+        const int atteso = Successivo(t->logica(), prima);
         const size_t riportati = comunicati.size();
         pilota->premi(spazio ? Qt::Key_Space : Qt::Key_Return, come);
         const bool sceglie = automatica ? spazio : !spazio;
@@ -164,10 +164,10 @@ TEST_P(FinestreScansione, CentoPressioniNessunaPersaNeDoppia)
         } else if (!automatica) {
             // Stepped Space: one step, however long it was held.
             ++passiAttesi;
-            if (comunicati.size() == riportati && t->PosizioneEvidenziata() == atteso)
+            if (comunicati.size() == riportati && t->posizioneEvidenziata() == atteso)
                 ++passi;
             else
-                ADD_FAILURE() << "press " << i << ": from " << prima << " to " << t->PosizioneEvidenziata()
+                ADD_FAILURE() << "press " << i << ": from " << prima << " to " << t->posizioneEvidenziata()
                               << ", expected " << atteso;
         }
         ASSERT_EQ(comunicati.size(), attesi.size()) << "press " << i;
@@ -196,9 +196,9 @@ TEST_P(FinestreScansione, NessunoStatoSenzaUscita)
                 s += QStringLiteral("[-]");
                 continue;
             }
-            const ScansioneTastiera &l = t->Logica();
-            s += QStringLiteral("[%1 %2 %3 ").arg(t->Attivata()).arg(l.Posizione()).arg(l.Bloccata());
-            for (int i = 0; i < l.NumeroTasti(); ++i)
+            const ScansioneTastiera &l = t->logica();
+            s += QStringLiteral("[%1 %2 %3 ").arg(t->attivata()).arg(l.posizione()).arg(l.bloccata());
+            for (int i = 0; i < l.numeroTasti(); ++i)
                 s += l.Utilizzabile(i) ? QLatin1Char('1') : QLatin1Char('0');
             s += QLatin1Char(']');
         }

@@ -40,15 +40,15 @@ ServizioFinto::~ServizioFinto()
 
 bool ServizioFinto::AttendiConnessione(int ms)
 {
-    return QTest::qWaitFor([&] { return Connesso(); }, ms);
+    return QTest::qWaitFor([&] { return connesso(); }, ms);
 }
 
 bool ServizioFinto::AttendiConnessioni(int n, int ms)
 {
-    return QTest::qWaitFor([&] { return m_connessioni >= n && Connesso(); }, ms);
+    return QTest::qWaitFor([&] { return m_connessioni >= n && connesso(); }, ms);
 }
 
-bool ServizioFinto::Connesso() const
+bool ServizioFinto::connesso() const
 {
     return m_corrente && m_corrente->state() == QAbstractSocket::ConnectedState && !m_fine;
 }
@@ -65,7 +65,7 @@ bool ServizioFinto::Tocca(const GrigliaTocco &griglia, int tasto, int ms)
 
 void ServizioFinto::InviaSenzaAttendere(const QByteArray &byte)
 {
-    if (!Connesso())
+    if (!connesso())
         return;
     m_corrente->write(byte);
     m_corrente->flush();
@@ -73,7 +73,7 @@ void ServizioFinto::InviaSenzaAttendere(const QByteArray &byte)
 
 bool ServizioFinto::Invia(const QByteArray &byte, int ms)
 {
-    if (!Connesso())
+    if (!connesso())
         return false;
     const quint64 letti = CollegamentoZF::MessaggiTrattati();
     InviaSenzaAttendere(byte);

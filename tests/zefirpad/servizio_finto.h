@@ -40,7 +40,7 @@ public:
     // Waits until the program has connected n times in all (a window loaded
     // again makes a new link).
     bool AttendiConnessioni(int n, int ms = AttesaPredefinita);
-    bool Connesso() const;
+    bool connesso() const;
     int Connessioni() const { return m_connessioni; }
 
     // "OK": the answer that turns touch input over.

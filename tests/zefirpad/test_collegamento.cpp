@@ -149,7 +149,7 @@ TEST_F(Collegamento, UnaRichiestaFattaMentreSiConnetteParteUnaVoltaConnessi)
     QObject proprietario;
     auto *c = new CollegamentoZF(&proprietario);
     c->Apri();
-    ASSERT_FALSE(c->Connesso());
+    ASSERT_FALSE(c->connesso());
     c->RichiediTocco();
     ASSERT_TRUE(servizio.AttendiConnessione());
     EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
@@ -260,8 +260,8 @@ TEST_F(Collegamento, SenzaServizioLaFinestraSiUsaESiChiudeInSilenzio)
     GestoreFinestre::istanza().mostra(f);
     EXPECT_EQ(f->attivazioni, 1);
     // The refused connection ends; a request after it is dropped.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->InCorso(); }));
-    EXPECT_FALSE(f->presa()->collegamento()->Connesso());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->inCorso(); }));
+    EXPECT_FALSE(f->presa()->collegamento()->connesso());
     f->presa()->RichiediTocco();
     f->mnuEsci_Click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guardia; }));
@@ -276,7 +276,7 @@ TEST_F(Collegamento, IlServizioCheChiudeNonCambiaNullaENonDiceNulla)
     FinestraZFProva *f = apriConTastiera();
     ASSERT_TRUE(servizio.Tocca(GrigliaBarreNumeri(), 6));
     servizio.ChiudiConnessione();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->Connesso(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->presa()->collegamento()->connesso(); }));
     EXPECT_TRUE(f->presa()->TastieraCollegata());
     f->presa()->RichiediTocco();   // dropped
     QPointer<FinestraZFProva> guardia(f);
@@ -344,7 +344,7 @@ TEST_F(Collegamento, LaDomandaDelFoglioRispondeNellaLinguaDelProgramma)
 TEST_F(Collegamento, IlRapportoDiOgniTastoSiDecodificaNelSuoTasto)
 {
     for (const GrigliaTocco *g : {&GrigliaBarreNumeri(), &GrigliaBlocchi(), &GrigliaAbaco()})
-        for (int tasto = 1; tasto <= g->NumeroTasti(); ++tasto) {
+        for (int tasto = 1; tasto <= g->numeroTasti(); ++tasto) {
             const QByteArray r = ServizioFinto::Rapporto(*g, tasto);
             EXPECT_EQ(g->Tasto(r[0] - 64, r[1] - 64), tasto) << r.constData();
         }

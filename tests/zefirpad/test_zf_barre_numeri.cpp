@@ -162,7 +162,7 @@ TEST_F(ZefirpadBarreNumeri, EsercizioInteroAlTocco)
         Vista v = apri(r);
         ASSERT_TRUE(v.f);
         ASSERT_TRUE(v.barre || v.numeri);
-        EXPECT_EQ(v.barre ? v.barre->RispostaEsatta() : v.numeri->modello().NumeroCercato(), r.giusta);
+        EXPECT_EQ(v.barre ? v.barre->RispostaEsatta() : v.numeri->modello().numeroCercato(), r.giusta);
         const QString intestazione = v.f->TestoLog();
 
         tasto(15);
@@ -255,7 +255,7 @@ TEST_F(ZefirpadBarreNumeri, OgniTasto)
         }
         // Solved: only 16 (and 14 in the bars) act.
         tasto(13);
-        cifre(v.barre ? v.barre->RispostaEsatta() : v.numeri->modello().NumeroCercato());
+        cifre(v.barre ? v.barre->RispostaEsatta() : v.numeri->modello().numeroCercato());
         tasto(15);
         ASSERT_TRUE(v.risolta());
         const QString risolto = v.testo();

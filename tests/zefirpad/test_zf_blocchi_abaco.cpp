@@ -289,7 +289,7 @@ protected:
     void tocca(int tasto)
     {
         const GrigliaTocco &g = griglia();
-        if (tasto < 0 || tasto > g.NumeroTasti()) {
+        if (tasto < 0 || tasto > g.numeroTasti()) {
             blocchi ? blocchi->InterpretaSegnaleZF(tasto) : abaco->InterpretaSegnale(tasto);
             return;
         }

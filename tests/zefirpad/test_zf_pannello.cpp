@@ -237,7 +237,7 @@ protected:
             r << Passo{k} << Passo{13};
         if (barre)
             r << Passo{14};
-        const int giusta = barre ? barre->RispostaEsatta() : numeri->modello().NumeroCercato();
+        const int giusta = barre ? barre->RispostaEsatta() : numeri->modello().numeroCercato();
         r << tastiCifre(giusta == 1 ? 2 : 1) << Passo{15} << Passo{13} << tastiCifre(giusta) << Passo{15}
           << Passo{16};
         return r;
@@ -292,7 +292,7 @@ TEST_P(PannelloZF, NessunToccoAgisceDietroIlPannelloDelRegistro)
     ASSERT_TRUE(apri(GetParam()));
     // Every key of the grid and a touch between the zones.
     QList<int> tutti;
-    for (int k = 0; k <= griglia().NumeroTasti(); ++k)
+    for (int k = 0; k <= griglia().numeroTasti(); ++k)
         tutti << k;
     dietroIlPannello(tutti);
 
