@@ -90,6 +90,17 @@ protected:
         ImpostaAttesaProva([](double) {});
         InizializzaCasuale(3);
     }
+    // An addition with no exchange (the total is asked right after the
+    // union), its movies holding still.
+    BlocchiDiProva *apriSenzaCambio()
+    {
+        TipoEsercizio = 1;
+        auto *f = new BlocchiDiProva(diario);
+        GestoreFinestre::istanza().mostra(f);
+        for (ShockwaveFlash *sw : {f->ShockwaveFlash1(), f->ShockwaveFlash2(), f->ShockwaveFlash3()})
+            sw->impostaTimerAttivo(false);
+        return f;
+    }
     QStringList diario;
 };
 
@@ -99,11 +110,7 @@ protected:
 // slots; a blank entry and a second total after a right one change nothing.
 TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
 {
-    TipoEsercizio = 1;   // no exchange: the total is asked right after the union
-    auto *f = new BlocchiDiProva(diario);
-    GestoreFinestre::istanza().mostra(f);
-    for (ShockwaveFlash *sw : {f->ShockwaveFlash1(), f->ShockwaveFlash2(), f->ShockwaveFlash3()})
-        sw->impostaTimerAttivo(false);
+    auto *f = apriSenzaCambio();
     const ModelloBlocchi &m = f->modello();
     EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale())), ModelloBlocchi::EsitoTotale::Nulla)
         << "the total is not asked yet";
@@ -141,11 +148,7 @@ TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
 // and activation ends after the first addition.
 TEST_F(FamigliaBlocchi, AttivazioneAddendiENuovoEsercizioNelLoroOrdine)
 {
-    TipoEsercizio = 1;   // no exchange: the total is asked right after the union
-    auto *f = new BlocchiDiProva(diario);
-    GestoreFinestre::istanza().mostra(f);
-    for (ShockwaveFlash *sw : {f->ShockwaveFlash1(), f->ShockwaveFlash2(), f->ShockwaveFlash3()})
-        sw->impostaTimerAttivo(false);
+    auto *f = apriSenzaCambio();
     const ModelloBlocchi &m = f->modello();
     const QString operazione = f->EtOperazione()->text();
     ASSERT_NE(operazione, "Label4");
