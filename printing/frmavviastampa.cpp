@@ -315,10 +315,10 @@ frmAvviaStampa::frmAvviaStampa(QWidget *proprietario)
     // A size box cleared to type a new number is not "1" at once: its floor
     // waits until the box is left.
     connect(txtPrW, &CasellaMm::cambiato, this, [this](bool dallUtente) {
-        cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa, dallUtente, true);
+        cambioCasella(txtPrW, LatoMinimo, LatoMassimo, LarghezzaStampa, dallUtente);
     });
     connect(txtPrH, &CasellaMm::cambiato, this, [this](bool dallUtente) {
-        cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa, dallUtente, true);
+        cambioCasella(txtPrH, LatoMinimo, LatoMassimo, AltezzaStampa, dallUtente);
     });
     connect(txtPrW, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrW); });
     connect(txtPrH, &CasellaMm::lasciata, this, [this] { applicaMinimo(txtPrH); });
@@ -557,11 +557,9 @@ void frmAvviaStampa::cmdOrigine_Click()
 
 void frmAvviaStampa::scriviCasella(QLineEdit *casella, int valore) { casella->setText(QString::number(valore)); }
 
-void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool dallUtente,
-                                   bool minimoAllUscita)
+void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool minimoRimandato)
 {
-    const bool soloMassimo = dallUtente && minimoAllUscita;
-    const QString b = Blocca(casella->text(), soloMassimo ? std::numeric_limits<int>::min() : minimo, massimo);
+    const QString b = Blocca(casella->text(), minimoRimandato ? std::numeric_limits<int>::min() : minimo, massimo);
     if (b != casella->text()) {
         casella->setText(b);   // the new text runs the change again
         return;

@@ -173,9 +173,8 @@ protected:
 private:
     // A box's change: the text is clamped to its bounds, then the field takes
     // its value. While the user types in a size box only the ceiling applies:
-    // the floor waits until the box is left (minimoAllUscita).
-    void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool dallUtente = false,
-                       bool minimoAllUscita = false);
+    // the floor waits until the box is left (minimoRimandato).
+    void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool minimoRimandato = false);
     // A size box left below its floor takes the floor.
     void applicaMinimo(QLineEdit *casella);
     // The other size in proportion, then the preview when both sizes are

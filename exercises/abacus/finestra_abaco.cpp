@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <cmath>
 
@@ -148,8 +149,10 @@ void FinestraAbaco::Form_Activate()
     PosaInput();
     if (inUscita())
         return;
+    // The new addition may let pending events run: the window may go meanwhile.
+    const QPointer<FinestraAbaco> guardia(this);
     NuovoEsercizio();
-    if (inUscita())
+    if (!guardia || inUscita())
         return;
     DopoAttivazione();
 }

@@ -56,7 +56,6 @@ void FinestraBarreScansione::DopoAttivazione()
 
 void FinestraBarreScansione::PreparaNuovoEsercizio()
 {
-    ++m_addizioni;
     m_tastiera->DisattivaAvanti();
     TestoInput()->clear();
 }

@@ -37,8 +37,6 @@ public:
 
     TastieraNumericaScansione *TastieraNumericaScansione1() const { return m_tastiera; }
     QLabel *LabelDimensioneTastiera() const { return m_segnaposto; }
-    // How many additions the window has drawn since it was loaded.
-    int addizioniDisegnate() const { return m_addizioni; }
 
 protected:
     void PreparaNuovoEsercizio() override;    // keypad's next key off, box emptied
@@ -55,5 +53,4 @@ protected:
 private:
     TastieraNumericaScansione *m_tastiera = nullptr;
     QLabel *m_segnaposto = nullptr;
-    int m_addizioni = 0;
 };

@@ -108,6 +108,7 @@ void ModelloBarre::GeneraCaso2()
 
 void ModelloBarre::NuovaAddizione(int tipo)
 {
+    ++m_addizioni;
     switch (tipo) {
     case EsercizioBarreGiallaVerde:
         GeneraCaso2();

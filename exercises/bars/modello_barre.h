@@ -97,6 +97,8 @@ public:
     int addendo2() const { return m_addendo2; }
     int numeroDellaBarra(Barra barra) const;
     bool haAddizione() const { return m_totale > 0; }
+    // How many additions have been drawn since the model was made.
+    int addizioniDisegnate() const { return m_addizioni; }
 
     Barra coperta() const { return m_coperta; }
     int slotAperto() const { return SlotDellaBarra(m_coperta); }
@@ -145,4 +147,5 @@ private:
     int m_addendo2 = 0;
     Barra m_coperta = Barra::Somma;
     bool m_risolta = false;
+    int m_addizioni = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <cmath>
 
@@ -64,8 +65,10 @@ void FinestraNumeri::Form_Activate()
     if (!PreparaCasella())
         return;
     PosaInput();
+    // The new addition lets pending events run: the window may go meanwhile.
+    const QPointer<FinestraNumeri> guardia(this);
     NuovoEsercizio();
-    if (inUscita())
+    if (!guardia || inUscita())
         return;
     DopoAttivazione();
 }

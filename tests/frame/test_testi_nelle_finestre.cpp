@@ -214,6 +214,23 @@ QString Descrivi(const QWidget *w)
     return s;
 }
 
+// What is wrong with a control's place: nothing while it lies wholly inside
+// the client area.
+QString FuoriDalCliente(const QWidget *w, const QWidget *cliente)
+{
+    const QRect r(w->mapTo(cliente, QPoint(0, 0)), w->size());
+    if (cliente->rect().contains(r))
+        return {};
+    return QStringLiteral("%1 at %2,%3 %4x%5 outside the client area %6x%7")
+        .arg(Descrivi(w))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(cliente->width())
+        .arg(cliente->height());
+}
+
 // Half a pixel either way: antialiased edges.
 constexpr double Tolleranza = 0.5;
 
@@ -314,7 +331,6 @@ bool Coprente(const QWidget *w)
 QStringList DifettiDellaFinestra(Form *f)
 {
     QStringList difetti;
-    const QRect cliente = f->cliente()->rect();
     QList<QWidget *> visibili;
     for (QWidget *w : f->cliente()->findChildren<QWidget *>())
         if (w->isVisibleTo(f) && !f->dietroPannello(w))
@@ -364,16 +380,8 @@ QStringList DifettiDellaFinestra(Form *f)
         auto *w = qobject_cast<QWidget *>(c.data());
         if (!w || !w->isVisibleTo(f) || f->dietroPannello(w) || w == f->pannelloCoprente())
             continue;
-        const QRect r(w->mapTo(f->cliente(), QPoint(0, 0)), w->size());
-        if (!cliente.contains(r))
-            difetti << QStringLiteral("%1 at %2,%3 %4x%5 outside the client area %6x%7")
-                           .arg(Descrivi(w))
-                           .arg(r.x())
-                           .arg(r.y())
-                           .arg(r.width())
-                           .arg(r.height())
-                           .arg(cliente.width())
-                           .arg(cliente.height());
+        if (const QString d = FuoriDalCliente(w, f->cliente()); !d.isEmpty())
+            difetti << d;
     }
     return difetti;
 }
@@ -745,21 +753,11 @@ protected:
             difetti << contesto + QStringLiteral(": the log panel did not open");
             return;
         }
-        const QRect cliente = f->cliente()->rect();
         QStringList d;
         for (QWidget *c : {static_cast<QWidget *>(f->TestoStampa()), static_cast<QWidget *>(f->CommandStampa()),
-                           static_cast<QWidget *>(f->CommandChiudi())}) {
-            const QRect r(c->mapTo(f->cliente(), QPoint(0, 0)), c->size());
-            if (!cliente.contains(r))
-                d << QStringLiteral("%1 at %2,%3 %4x%5 outside the client area %6x%7")
-                         .arg(c->objectName())
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height())
-                         .arg(cliente.width())
-                         .arg(cliente.height());
-        }
+                           static_cast<QWidget *>(f->CommandChiudi())})
+            if (const QString fuori = FuoriDalCliente(c, f->cliente()); !fuori.isEmpty())
+                d << fuori;
         if (f->TestoStampa()->geometry().intersects(f->CommandStampa()->geometry()) ||
             f->TestoStampa()->geometry().intersects(f->CommandChiudi()->geometry()) ||
             f->CommandStampa()->geometry().intersects(f->CommandChiudi()->geometry()))

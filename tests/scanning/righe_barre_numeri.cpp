@@ -52,7 +52,7 @@ class AdattatoreBarre : public AdattatoreTastieraNumerica {
 public:
     explicit AdattatoreBarre(FinestraBarreScansione *f) : m_f(f) {}
 
-    int addizioni() const override { return m_f->addizioniDisegnate(); }
+    int addizioni() const override { return m_f->modello().addizioniDisegnate(); }
     bool risolta() const override { return m_f->modello().risolta(); }
     QString rigaLog() const override
     {

@@ -242,7 +242,7 @@ TEST_F(BarreScansione, OgniCifraNelColoreDellaSuaBarra)
         QTest::keyClick(f, Qt::Key_F2);
         ++addizione;
         colori(azzurro);
-        EXPECT_EQ(f->addizioniDisegnate(), addizione);
+        EXPECT_EQ(f->modello().addizioniDisegnate(), addizione);
         NumeroEsatti = 0;
         chiudi();
     }
@@ -267,7 +267,7 @@ TEST_F(BarreScansione, AiutoEMenuDelTipo)
     // help hidden, the keypad scanning from key 0 with its next key off.
     ASSERT_TRUE(pilota->scegliTasti(esercizio->rispostaGiusta()));
     ASSERT_TRUE(t->AvantiAttivo());
-    const int addizioni = f->addizioniDisegnate();
+    const int addizioni = f->modello().addizioniDisegnate();
     for (QAction *voce : {f->mnuTutteBarre(), f->mnuRossa(), f->mnuGiallaVerde()}) {
         voce->trigger();
         EXPECT_TRUE(voce->isChecked());
@@ -277,7 +277,7 @@ TEST_F(BarreScansione, AiutoEMenuDelTipo)
         EXPECT_TRUE(f->Line1()->isHidden());
         EXPECT_TRUE(f->TestoInput()->text().isEmpty());
     }
-    EXPECT_EQ(f->addizioniDisegnate(), addizioni + 3);
+    EXPECT_EQ(f->modello().addizioniDisegnate(), addizioni + 3);
     EXPECT_EQ(NumeroEsatti, 1);
     // After a wrong answer the scan goes on from the bin, and skips the
     // next key while it is off: from 12 back to 0.
