@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cups/cups.h>
 
@@ -48,6 +49,50 @@ StatoCoda LeggiStatoCoda(const QString &coda)
         risultato = StatoCoda::Rifiuta;
     cupsFreeDests(1, dest);
     return risultato;
+}
+
+bool ServizioStampaRaggiungibile()
+{
+    // The server named by the client's settings (a local socket or a host).
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 3000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+CartaCoda LeggiCartaCoda(const QPrinterInfo &coda)
+{
+    CartaCoda carta;
+    if (coda.isNull())
+        return carta;
+    carta.pagina = coda.defaultPageSize();
+    const auto [nome, istanza] = CodaEIstanza(coda.printerName());
+    cups_dest_t *dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), istanza.isEmpty() ? nullptr : istanza.constData());
+    if (!dest)
+        return carta;
+    // IPP's orientation-requested: 3 portrait, 4 landscape, 5 reverse
+    // landscape, 6 reverse portrait.
+    const char *orientamento = cupsGetOption("orientation-requested", dest->num_options, dest->options);
+    const QByteArray o(orientamento ? orientamento : "");
+    if (o == "3" || o == "6")
+        carta.orientamento = 1;
+    else if (o == "4" || o == "5")
+        carta.orientamento = 2;
+    else if (cupsGetOption("landscape", dest->num_options, dest->options))
+        carta.orientamento = 2;
+    cupsFreeDests(1, dest);
+    return carta;
+}
+
+void ApplicaCartaCoda(QPrinter &stampante, const QPrinterInfo &coda)
+{
+    const CartaCoda carta = LeggiCartaCoda(coda);
+    if (carta.pagina.isValid())
+        stampante.setPageSize(carta.pagina);
+    if (carta.orientamento != 0)
+        stampante.setPageOrientation(carta.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool LavoroCoda::prepara(QPrinter &stampante)

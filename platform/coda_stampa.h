@@ -6,10 +6,12 @@
 // same file it would have sent, and the file is handed over here, with the
 // options Qt would give, so the answer is heard. A job that is not handed
 // over never reaches the queue.
+#include <QPageSize>
 #include <QString>
 #include <QTemporaryFile>
 
 class QPrinter;
+class QPrinterInfo;
 
 // How a queue stands before a job is made for it.
 enum class StatoCoda {
@@ -20,6 +22,20 @@ enum class StatoCoda {
 
 // Asks the print server about a queue ("name" or "name/instance").
 StatoCoda LeggiStatoCoda(const QString &coda);
+
+// True when the print server answers at all. With the server down Qt sees
+// no printers and no default printer, which is not the cause to tell.
+bool ServizioStampaRaggiungibile();
+
+// The paper a queue prints on when nobody chooses one. Qt's printer made for
+// a queue starts on its own A4 whatever the queue is set to.
+struct CartaCoda {
+    QPageSize pagina;         // invalid when the queue does not say
+    int orientamento = 0;     // 1 portrait, 2 landscape, 0 when the queue does not say
+};
+CartaCoda LeggiCartaCoda(const QPrinterInfo &coda);
+// Puts a printer made for the queue on the queue's own paper and orientation.
+void ApplicaCartaCoda(QPrinter &stampante, const QPrinterInfo &coda);
 
 // How a job ended at the print server.
 enum class EsitoConsegna {

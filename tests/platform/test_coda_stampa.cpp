@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 namespace {
 
 class LavoroStampaSuCoda : public StatoPulito {
@@ -90,6 +92,57 @@ TEST_F(LavoroStampaSuCoda, IlServerDiceSeHaPresoIlLavoro)
     coda_pdf::Cups("lpadmin", {QStringLiteral("-x"), coda.nome()});
     EXPECT_EQ(perso.consegna(p), EsitoConsegna::NonConsegnata);
     EXPECT_EQ(perso.numero(), 0);
+}
+
+TEST_F(LavoroStampaSuCoda, LaCartaDellaCodaEQuellaCheLeDaIlServer)
+{
+    const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    coda_pdf::CodaDiProva a3(QStringLiteral("contarello-a3"), QStringLiteral("file:/dev/null"), ppd,
+                             {QStringLiteral("PageSize=A3"), QStringLiteral("orientation-requested-default=4")});
+    coda_pdf::CodaDiProva lettera(QStringLiteral("contarello-letter"), QStringLiteral("file:/dev/null"), ppd,
+                                  {QStringLiteral("PageSize=Letter")});
+    coda_pdf::CodaDiProva a4(QStringLiteral("contarello-a4"), QStringLiteral("file:/dev/null"), ppd);
+    ASSERT_TRUE(a3.fatta() && lettera.fatta() && a4.fatta());
+
+    struct Caso {
+        const coda_pdf::CodaDiProva &coda;
+        QPageSize::PageSizeId carta;
+        int orientamento;
+    };
+    const Caso casi[] = {
+        {a3, QPageSize::A3, 2},
+        {lettera, QPageSize::Letter, 0},
+        {a4, QPageSize::A4, 0},
+    };
+    for (const Caso &c : casi) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(c.coda.nome());
+        ASSERT_FALSE(info.isNull()) << c.coda.nome().toStdString();
+        const CartaCoda carta = LeggiCartaCoda(info);
+        EXPECT_EQ(carta.pagina.id(), c.carta) << c.coda.nome().toStdString();
+        EXPECT_EQ(carta.orientamento, c.orientamento) << c.coda.nome().toStdString();
+
+        // Qt's own printer for the queue starts on A4; set on the queue's
+        // paper it prints there.
+        QPrinter p(info, QPrinter::HighResolution);
+        ApplicaCartaCoda(p, info);
+        EXPECT_EQ(p.pageLayout().pageSize().id(), c.carta) << c.coda.nome().toStdString();
+        EXPECT_EQ(p.pageLayout().orientation(), c.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait)
+            << c.coda.nome().toStdString();
+    }
+    // Nothing known of a queue that is not there.
+    const CartaCoda nessuna = LeggiCartaCoda(QPrinterInfo());
+    EXPECT_FALSE(nessuna.pagina.isValid());
+    EXPECT_EQ(nessuna.orientamento, 0);
+}
+
+TEST_F(LavoroStampaSuCoda, UnServerCheNonRispondeSiRiconosce)
+{
+    EXPECT_TRUE(ServizioStampaRaggiungibile());
+    const QByteArray server = cupsServer();
+    cupsSetServer(QFile::encodeName(QDir::temp().filePath(QStringLiteral("nessun-server.sock"))).constData());
+    EXPECT_FALSE(ServizioStampaRaggiungibile());
+    cupsSetServer(server.constData());
+    EXPECT_TRUE(ServizioStampaRaggiungibile());
 }
 
 } // namespace

@@ -62,13 +62,18 @@ class CodaDiProva {
 public:
     // dispositivo: its device ("file:/dev/null", or "cups-pdf:/" and the
     // default queue to write PDF files where that queue does); ppd: its
-    // driver file, none for a queue that takes the file as it comes.
-    CodaDiProva(const QString &nome, const QString &dispositivo, const QString &ppd = {})
+    // driver file, none for a queue that takes the file as it comes;
+    // opzioni: its defaults, each "name=value" given to lpadmin -o
+    // ("PageSize=A3", "orientation-requested-default=4").
+    CodaDiProva(const QString &nome, const QString &dispositivo, const QString &ppd = {},
+                const QStringList &opzioni = {})
         : m_nome(QStringLiteral("%1-%2").arg(nome).arg(QCoreApplication::applicationPid()))
     {
         QStringList argomenti{QStringLiteral("-p"), m_nome, QStringLiteral("-E"), QStringLiteral("-v"), dispositivo};
         if (!ppd.isEmpty())
             argomenti << QStringLiteral("-P") << ppd;
+        for (const QString &o : opzioni)
+            argomenti << QStringLiteral("-o") << o;
         const QString uscita = Cups("lpadmin", argomenti, &m_fatta);
         EXPECT_TRUE(m_fatta) << "lpadmin: " << uscita.toStdString();
     }
