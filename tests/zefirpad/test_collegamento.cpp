@@ -1,7 +1,7 @@
 // The Zefirpad link against a real server on a free loopback port: the bytes
-// on the wire at load, activation and exit, the message rules, the "touch on"
-// box that does not hold the link up, the key-sheet menu, and a service that
-// is missing or goes away.
+// on the wire at load, activation and exit, the message rules, every key of
+// each grid, the "touch on" box that does not hold the link up, the key-sheet
+// menu, and a service that is missing or goes away.
 #include "controls/collegamento_zf.h"
 #include "controls/finestra_zf.h"
 #include "frame/finestra_esercizio.h"
@@ -34,9 +34,10 @@ const QString kFoglio = QStringLiteral("FormFoglioProvaZF");
 // procedure writes down the keys it receives.
 class FinestraZFProva : public FinestraEsercizio {
 public:
-    FinestraZFProva() : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre))
+    explicit FinestraZFProva(const GrigliaTocco &griglia = GrigliaBarreNumeri())
+        : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre))
     {
-        ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBarreNumeri(),
+        ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, griglia,
                                                           [this](int tasto) { tasti.push_back(tasto); }, kFoglio),
                           QStringLiteral("mnuStampaZF"));
     }
@@ -86,17 +87,18 @@ protected:
     }
 
     // Opens the window and waits for its link and its touch request.
-    FinestraZFProva *apri()
+    FinestraZFProva *apri(const GrigliaTocco &griglia = GrigliaBarreNumeri())
     {
-        auto *f = new FinestraZFProva;
+        const int connessioni = servizio.Connessioni();
+        auto *f = new FinestraZFProva(griglia);
         GestoreFinestre::istanza().mostra(f);
-        EXPECT_TRUE(servizio.AttendiConnessione());
+        EXPECT_TRUE(servizio.AttendiConnessioni(connessioni + 1));
         EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
         return f;
     }
-    FinestraZFProva *apriConTastiera()
+    FinestraZFProva *apriConTastiera(const GrigliaTocco &griglia = GrigliaBarreNumeri())
     {
-        FinestraZFProva *f = apri();
+        FinestraZFProva *f = apri(griglia);
         EXPECT_TRUE(servizio.Accendi());
         EXPECT_TRUE(f->presa()->TastieraCollegata());
         return f;
@@ -341,13 +343,83 @@ TEST_F(Collegamento, LaDomandaDelFoglioRispondeNellaLinguaDelProgramma)
     box->close();
 }
 
-TEST_F(Collegamento, IlRapportoDiOgniTastoSiDecodificaNelSuoTasto)
+// Every key of each family's grid, touched on the first and on the last cell
+// of its zone, reaches the window's key procedure through the link; the
+// first cell is the report the test service sends for the key.
+struct CasoTasto {
+    int tasto;
+    const char *primaCella;
+    const char *ultimaCella;
+};
+
+struct CasoGriglia {
+    const char *nome;
+    const GrigliaTocco &griglia;
+    std::vector<CasoTasto> tasti;
+};
+
+TEST_F(Collegamento, OgniTastoDiOgniGrigliaArrivaAllaFinestra)
 {
-    for (const GrigliaTocco *g : {&GrigliaBarreNumeri(), &GrigliaBlocchi(), &GrigliaAbaco()})
-        for (int tasto = 1; tasto <= g->numeroTasti(); ++tasto) {
-            const QByteArray r = ServizioFinto::Rapporto(*g, tasto);
-            EXPECT_EQ(g->Tasto(r[0] - 64, r[1] - 64), tasto) << r.constData();
+    const CasoGriglia griglie[] = {
+        {"barre e numeri",
+         GrigliaBarreNumeri(),
+         {{1, "BB1", "EF1"},
+          {2, "HB1", "KF1"},
+          {3, "NB1", "QF1"},
+          {4, "TB1", "WF1"},
+          {5, "BG1", "EK1"},
+          {6, "HG1", "KK1"},
+          {7, "NG1", "QK1"},
+          {8, "TG1", "WK1"},
+          {9, "BM1", "EP1"},
+          {10, "HM1", "KP1"},
+          {11, "NM1", "QP1"},
+          {12, "TM1", "WP1"},
+          {13, "BR1", "EV1"},
+          {14, "HR1", "KV1"},
+          {15, "NR1", "QV1"},
+          {16, "TR1", "WV1"}}},
+        {"blocchi",
+         GrigliaBlocchi(),
+         {{1, "BB1", "GG1"},
+          {2, "JB1", "OG1"},
+          {3, "RB1", "WG1"},
+          {4, "BI1", "GN1"},
+          {5, "JI1", "ON1"},
+          {6, "RI1", "WN1"},
+          {7, "BP1", "GU1"},
+          {8, "JP1", "OU1"},
+          {9, "RP1", "WU1"}}},
+        {"abaco",
+         GrigliaAbaco(),
+         {{1, "BB1", "EG1"},
+          {2, "HB1", "KG1"},
+          {3, "NB1", "QG1"},
+          {4, "TB1", "WG1"},
+          {5, "BJ1", "EN1"},
+          {6, "HJ1", "KN1"},
+          {7, "NJ1", "QN1"},
+          {8, "TJ1", "WN1"},
+          {9, "BQ1", "EV1"},
+          {10, "HQ1", "KV1"},
+          {11, "NQ1", "QV1"},
+          {12, "TQ1", "WV1"}}},
+    };
+    for (const CasoGriglia &g : griglie) {
+        SCOPED_TRACE(g.nome);
+        EXPECT_EQ(g.griglia.numeroTasti(), int(g.tasti.size()));
+        FinestraZFProva *f = apriConTastiera(g.griglia);
+        for (const CasoTasto &t : g.tasti) {
+            SCOPED_TRACE(t.tasto);
+            EXPECT_EQ(ServizioFinto::Rapporto(g.griglia, t.tasto), QByteArray(t.primaCella));
+            f->tasti.clear();
+            ASSERT_TRUE(servizio.Invia(t.primaCella));
+            ASSERT_TRUE(servizio.Invia(t.ultimaCella));
+            EXPECT_EQ(f->tasti, (std::vector<int>{t.tasto, t.tasto}));
         }
+        ScaricaFinestreDiProva();
+        servizio.DimenticaRicevuto();
+    }
 }
 
 } // namespace
