@@ -1,7 +1,8 @@
 // The Zefirpad link against a real server on a free loopback port: the bytes
-// on the wire at load, activation and exit, the message rules, every key of
-// each grid, the "touch on" box that does not hold the link up, the key-sheet
-// menu, and a service that is missing or goes away.
+// on the wire at load, activation and exit, the message rules (the answer
+// and the first touch in one read among them), every key of each grid, the
+// "touch on" box that does not hold the link up, the key-sheet menu, and a
+// service that is missing or goes away.
 #include "controls/collegamento_zf.h"
 #include "controls/finestra_zf.h"
 #include "frame/finestra_esercizio.h"
@@ -420,6 +421,100 @@ TEST_F(Collegamento, OgniTastoDiOgniGrigliaArrivaAllaFinestra)
         ScaricaFinestreDiProva();
         servizio.DimenticaRicevuto();
     }
+}
+
+// The service's answer and the pupil's first touch in one read: touch input
+// comes on, the box says so, and the touch acts, once; the next touches act
+// as ever.
+TEST_F(Collegamento, LaRispostaEIlPrimoToccoInUnaSolaLettura)
+{
+    FinestraZFProva *f = apri();
+    ASSERT_TRUE(servizio.Invia("OKHR1"));
+    EXPECT_TRUE(f->presa()->TastieraCollegata());
+    ASSERT_EQ(messaggi.avvisi.size(), 1u);
+    EXPECT_TRUE(messaggi.avvisi.back() && messaggi.avvisi.back()->isVisible());
+    EXPECT_EQ(f->tasti, std::vector<int>{14});
+    ASSERT_TRUE(servizio.Invia("BB1"));
+    EXPECT_EQ(f->tasti, (std::vector<int>{14, 1}));
+    EXPECT_TRUE(messaggi.empty());
+}
+
+// An "OK" with reports behind it still turns touch input over each time:
+// on (with the box), off (the reports dropped), on again (the box again).
+TEST_F(Collegamento, LOKConIRapportiAccendeSpegneERiaccende)
+{
+    FinestraZFProva *f = apri();
+    const bool accesa[] = {true, false, true};
+    const size_t avvisi[] = {1, 1, 2};
+    const std::vector<int> tasti[] = {{14}, {14}, {14, 14}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(servizio.Invia("OKHR1"));
+        EXPECT_EQ(f->presa()->TastieraCollegata(), accesa[i]);
+        EXPECT_EQ(f->tasti, tasti[i]);
+        ASSERT_EQ(messaggi.avvisi.size(), avvisi[i]);
+        messaggi.chiudiAvvisi();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messaggi.avvisiAperti() == 0 && !messaggi.avvisi.back(); }));
+    }
+}
+
+// One read in either state of touch input: "OK" followed by whole reports
+// (three characters each) is the answer, then the reports as one message,
+// as if they had come in the next read; anything else is one message, as
+// before ("OK" alone the answer, the rest reports for as long as touch is
+// on). Keys reach the window's key procedure (0 is no key).
+struct CasoLettura {
+    bool accesaPrima;
+    const char *letti;
+    bool accesaDopo;
+    bool avviso;   // the "touch on" box opens
+    std::vector<int> tasti;
+};
+
+TEST_F(Collegamento, UnaLetturaInTuttiEDueGliStati)
+{
+    const CasoLettura casi[] = {
+        // Touch off.
+        {false, "OK", true, true, {}},
+        {false, "OKHR1", true, true, {14}},
+        {false, "OKHR", false, false, {}},
+        {false, "OKHR2", true, true, {}},
+        {false, "OKHR1BB1", true, true, {14}},
+        {false, "OKAA1", true, true, {0}},
+        {false, "OK1", false, false, {}},
+        {false, "OKHR1B", false, false, {}},
+        {false, "OKOK", false, false, {}},
+        {false, "ok", false, false, {}},
+        {false, "HR1", false, false, {}},
+        {false, "BB1BB1", false, false, {}},
+        // Touch on.
+        {true, "OK", false, false, {}},
+        {true, "OKHR1", false, false, {}},
+        {true, "OKHR1BB1", false, false, {}},
+        {true, "OK1", true, false, {7}},
+        {true, "OKHR", true, false, {7}},
+        {true, "OKHR1B", true, false, {7}},
+        {true, "OKOK", true, false, {7}},
+        {true, "BB1BB1", true, false, {1}},
+        {true, "HR1", true, false, {14}},
+    };
+    FinestraZFProva *f = apri();
+    for (const CasoLettura &caso : casi) {
+        SCOPED_TRACE(caso.letti);
+        if (f->presa()->TastieraCollegata() != caso.accesaPrima) {
+            ASSERT_TRUE(servizio.Accendi());
+        }
+        ASSERT_EQ(f->presa()->TastieraCollegata(), caso.accesaPrima);
+        messaggi.chiudiAvvisi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messaggi.avvisi.empty() || !messaggi.avvisi.back(); }));
+        const size_t avvisi = messaggi.avvisi.size();
+        f->tasti.clear();
+        ASSERT_TRUE(servizio.Invia(caso.letti));
+        EXPECT_EQ(f->presa()->TastieraCollegata(), caso.accesaDopo);
+        EXPECT_EQ(messaggi.avvisi.size() - avvisi, caso.avviso ? 1u : 0u);
+        EXPECT_EQ(f->tasti, caso.tasti);
+    }
+    EXPECT_TRUE(messaggi.empty());
 }
 
 } // namespace
