@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace {
 QString g_host = QStringLiteral("127.0.0.1");
@@ -23,6 +24,15 @@ StatoTastieraZF::Esito StatoTastieraZF::Ricevi(const QByteArray &messaggio, int 
     CoorX = int(static_cast<unsigned char>(messaggio[0])) - 64;
     CoorY = int(static_cast<unsigned char>(messaggio[1])) - 64;
     return Esito::Tocco;
+}
+
+QList<QByteArray> StatoTastieraZF::Messaggi(const QByteArray &letti)
+{
+    constexpr qsizetype lunghezzaRapporto = 3;
+    const qsizetype resto = letti.size() - 2;
+    if (letti.startsWith("OK") && resto > 0 && resto % lunghezzaRapporto == 0)
+        return {QByteArrayLiteral("OK"), letti.mid(2)};
+    return {letti};
 }
 
 void CollegamentoZF::ImpostaIndirizzo(const QString &host, quint16 porta)
@@ -100,10 +110,18 @@ void CollegamentoZF::leggi()
 {
     if (!m_socket)
         return;
-    // Everything the connection holds now is one message.
-    const QByteArray messaggio = m_socket->readAll();
-    int CoorX = 0, CoorY = 0;
-    const StatoTastieraZF::Esito esito = m_stato.Ricevi(messaggio, CoorX, CoorY);
+    struct Evento {
+        StatoTastieraZF::Esito esito;
+        int CoorX = 0, CoorY = 0;
+    };
+    // Everything the connection holds now: one message, or the answer and
+    // the reports that came with it.
+    std::vector<Evento> eventi;
+    for (const QByteArray &messaggio : StatoTastieraZF::Messaggi(m_socket->readAll())) {
+        Evento e{};
+        e.esito = m_stato.Ricevi(messaggio, e.CoorX, e.CoorY);
+        eventi.push_back(e);
+    }
     // The window acts on it from the event loop, not from inside the socket's
     // data signal: the socket emits no further data signal while that one
     // runs, and a touch may start waits (an answer's sounds and faces) during
@@ -111,12 +129,15 @@ void CollegamentoZF::leggi()
     // link was closed (the pupil left) then does nothing.
     QMetaObject::invokeMethod(
         this,
-        [this, esito, CoorX, CoorY, s = QPointer<QTcpSocket>(m_socket)] {
-            const bool aperto = s && s == m_socket;
-            if (aperto && esito == StatoTastieraZF::Esito::Accesa)
-                emit TastieraAccesa();
-            else if (aperto && esito == StatoTastieraZF::Esito::Tocco)
-                emit Tocco(CoorX, CoorY);
+        [io = QPointer<CollegamentoZF>(this), eventi = std::move(eventi), s = QPointer<QTcpSocket>(m_socket)] {
+            for (const Evento &e : eventi) {
+                if (!io || !s || s != io->m_socket)
+                    break;
+                if (e.esito == StatoTastieraZF::Esito::Accesa)
+                    emit io->TastieraAccesa();
+                else if (e.esito == StatoTastieraZF::Esito::Tocco)
+                    emit io->Tocco(e.CoorX, e.CoorY);
+            }
             ++g_messaggiTrattati;
         },
         Qt::QueuedConnection);

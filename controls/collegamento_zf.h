@@ -5,7 +5,11 @@
 // rules, so they stay as they are:
 // - the program sends "02#REQ-TOUCH" at every activation of a Zefirpad window
 //   and "02#REQ-DEFAULT" when the pupil leaves by "Esci", then closes;
-// - everything one read returns is one message (no framing);
+// - everything one read returns is one message (no framing), but for one
+//   case: "OK" followed in the same read by whole reports (three characters
+//   each) is the answer and then those reports, as if they had come in the
+//   next read (the service's answer and the pupil's first touch may come
+//   together);
 // - the exact message "OK" turns touch input over (off -> on -> off ...);
 // - any other message counts only while touch input is on: fewer than two
 //   characters or a third character "2" drop it; otherwise its first two
@@ -14,6 +18,7 @@
 // service that goes away leave touch input off (or as it was) and the window
 // goes on with its mouse and keyboard.
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +30,9 @@ public:
     enum class Esito { Scartato, Accesa, Spenta, Tocco };
     // One message: what it did. For Tocco, CoorX and CoorY are set.
     Esito Ricevi(const QByteArray &messaggio, int &CoorX, int &CoorY);
+    // The messages one read holds, in order: the read itself, or the answer
+    // "OK" and then the whole reports after it, as one message.
+    static QList<QByteArray> Messaggi(const QByteArray &letti);
     bool TastieraCollegata() const { return m_collegata; }
 
 private:
@@ -57,10 +65,10 @@ public:
     bool connesso() const;
     bool inCorso() const;
 
-    // Messages handled so far by every link of the program: read, then acted
-    // on or dropped. Tests wait for a message to be handled before sending
-    // the next, since two sends in a row may arrive as one read, which is
-    // one message.
+    // Reads handled so far by every link of the program: read, then every
+    // message in them acted on or dropped. Tests wait for a read to be
+    // handled before sending the next, since two sends in a row may arrive
+    // as one read, which is one message.
     static quint64 MessaggiTrattati();
 
     // How long a closing link may take to hand its last bytes over before it

@@ -2,12 +2,14 @@
 // without the device and for screenshot runs. It is a development tool, not
 // part of the program.
 //
-//   zefirpad_finto [--port N] [--griglia barre|blocchi|abaco] [--ok-solo-primo]
-//                  [--pausa MS] [--script FILE]
+//   zefirpad_finto [--port N] [--griglia barre|blocchi|abaco]
+//                  [--ok-solo-primo | --senza-ok] [--pausa MS] [--script FILE]
 //
 // It listens on 127.0.0.1 (port 1050 unless --port), answers "OK" to every
 // "02#REQ-TOUCH" (to the first of each connection only, with
-// --ok-solo-primo) and logs every byte it receives or sends with the time.
+// --ok-solo-primo; to none, with --senza-ok, so that the script sends the
+// answer itself, for instance "=OKHR1": the answer and a touch in one write)
+// and logs every byte it receives or sends with the time.
 // It reads commands, one a line, from the console, or from FILE ("-" is the
 // standard input, so a script can be piped in):
 //   7            the touch report of key 7 of the grid ("HG1" for the bars)
@@ -18,10 +20,10 @@
 //   esci         ends the tool (once everything before it is sent)
 //   # ...        a comment
 // Key reports wait until a window is connected and its touch input is on
-// (this tool answered "OK" to it an odd number of times); raw text waits for
-// a connection only. Two sends are at least --pausa milliseconds apart
-// (default 200), since the program takes everything one read returns as one
-// message.
+// (this tool answered "OK" to it an odd number of times; with --senza-ok,
+// until a window is connected); raw text waits for a connection only. Two
+// sends are at least --pausa milliseconds apart (default 200), since the
+// program takes everything one read returns as one message.
 #include "controls/griglia_tocco.h"
 
 #include <QCommandLineParser>
@@ -64,8 +66,8 @@ QString Leggibile(const QByteArray &byte)
 
 class Servizio : public QObject {
 public:
-    Servizio(const GrigliaTocco &griglia, bool okSoloPrimo, int pausa)
-        : m_griglia(griglia), m_okSoloPrimo(okSoloPrimo), m_pausa(pausa)
+    Servizio(const GrigliaTocco &griglia, bool okSoloPrimo, bool senzaOK, int pausa)
+        : m_griglia(griglia), m_okSoloPrimo(okSoloPrimo), m_senzaOK(senzaOK), m_pausa(pausa)
     {
         connect(&m_server, &QTcpServer::newConnection, this, &Servizio::nuovaConnessione);
         connect(&m_passo, &QTimer::timeout, this, &Servizio::passo);
@@ -123,7 +125,8 @@ private:
                 break;
             if (t >= 0 && (d < 0 || t < d)) {
                 m_ricevuto.remove(0, t + kRichiestaTocco.size());
-                if (++m_richieste == 1 || !m_okSoloPrimo) {
+                ++m_richieste;
+                if (!m_senzaOK && (m_richieste == 1 || !m_okSoloPrimo)) {
                     m_coda.prepend(QByteArrayLiteral("OK"));
                     m_accesa = !m_accesa;
                 }
@@ -198,7 +201,7 @@ private:
                        .arg(m_griglia.numeroTasti()));
             return true;
         }
-        if (!connesso() || !m_accesa || !m_coda.isEmpty())
+        if (!connesso() || !(m_accesa || m_senzaOK) || !m_coda.isEmpty())
             return false;
         m_coda.append(QByteArray::fromStdString(m_griglia.Rapporto(tasto)));
         return true;
@@ -206,6 +209,7 @@ private:
 
     const GrigliaTocco &m_griglia;
     const bool m_okSoloPrimo;
+    const bool m_senzaOK;
     const int m_pausa;
     QTcpServer m_server;
     QPointer<QTcpSocket> m_corrente;
@@ -234,6 +238,8 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("griglia"), QStringLiteral("Grid of the keys: barre, blocchi or abaco."),
                  QStringLiteral("NAME"), QStringLiteral("barre")});
     p.addOption({QStringLiteral("ok-solo-primo"), QStringLiteral("Answer \"OK\" to the first touch request only.")});
+    p.addOption({QStringLiteral("senza-ok"),
+                 QStringLiteral("Answer no touch request (the script sends \"OK\" itself).")});
     p.addOption({QStringLiteral("pausa"), QStringLiteral("Milliseconds between two sends (200)."),
                  QStringLiteral("MS"), QStringLiteral("200")});
     p.addOption({QStringLiteral("script"), QStringLiteral("Commands from FILE (\"-\": standard input)."),
@@ -249,7 +255,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "--griglia: barre, blocchi or abaco\n");
         return 2;
     }
-    Servizio servizio(*griglia, p.isSet(QStringLiteral("ok-solo-primo")), p.value(QStringLiteral("pausa")).toInt());
+    Servizio servizio(*griglia, p.isSet(QStringLiteral("ok-solo-primo")), p.isSet(QStringLiteral("senza-ok")),
+                      p.value(QStringLiteral("pausa")).toInt());
     if (!servizio.ascolta(quint16(p.value(QStringLiteral("port")).toUInt())))
         return 1;
 

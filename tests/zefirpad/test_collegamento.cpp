@@ -1,7 +1,8 @@
 // The Zefirpad link against a real server on a free loopback port: the bytes
-// on the wire at load, activation and exit, the message rules, the "touch on"
-// box that does not hold the link up, the key-sheet menu, and a service that
-// is missing or goes away.
+// on the wire at load, activation and exit, the message rules (the answer
+// and the first touch in one read among them), every key of each grid, the
+// "touch on" box that does not hold the link up, the key-sheet menu, and a
+// service that is missing or goes away.
 #include "controls/collegamento_zf.h"
 #include "controls/finestra_zf.h"
 #include "frame/finestra_esercizio.h"
@@ -34,9 +35,10 @@ const QString kFoglio = QStringLiteral("FormFoglioProvaZF");
 // procedure writes down the keys it receives.
 class FinestraZFProva : public FinestraEsercizio {
 public:
-    FinestraZFProva() : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre))
+    explicit FinestraZFProva(const GrigliaTocco &griglia = GrigliaBarreNumeri())
+        : FinestraEsercizio(QStringLiteral("FormProvaZF"), 10980, 7605, OpzioniPer(Famiglia::Barre))
     {
-        ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, GrigliaBarreNumeri(),
+        ImpostaPresaTocco(std::make_unique<PresaZefirpad>(this, griglia,
                                                           [this](int tasto) { tasti.push_back(tasto); }, kFoglio),
                           QStringLiteral("mnuStampaZF"));
     }
@@ -86,17 +88,18 @@ protected:
     }
 
     // Opens the window and waits for its link and its touch request.
-    FinestraZFProva *apri()
+    FinestraZFProva *apri(const GrigliaTocco &griglia = GrigliaBarreNumeri())
     {
-        auto *f = new FinestraZFProva;
+        const int connessioni = servizio.Connessioni();
+        auto *f = new FinestraZFProva(griglia);
         GestoreFinestre::istanza().mostra(f);
-        EXPECT_TRUE(servizio.AttendiConnessione());
+        EXPECT_TRUE(servizio.AttendiConnessioni(connessioni + 1));
         EXPECT_TRUE(servizio.AttendiRicevuto("02#REQ-TOUCH"));
         return f;
     }
-    FinestraZFProva *apriConTastiera()
+    FinestraZFProva *apriConTastiera(const GrigliaTocco &griglia = GrigliaBarreNumeri())
     {
-        FinestraZFProva *f = apri();
+        FinestraZFProva *f = apri(griglia);
         EXPECT_TRUE(servizio.Accendi());
         EXPECT_TRUE(f->presa()->TastieraCollegata());
         return f;
@@ -341,13 +344,177 @@ TEST_F(Collegamento, LaDomandaDelFoglioRispondeNellaLinguaDelProgramma)
     box->close();
 }
 
-TEST_F(Collegamento, IlRapportoDiOgniTastoSiDecodificaNelSuoTasto)
+// Every key of each family's grid, touched on the first and on the last cell
+// of its zone, reaches the window's key procedure through the link; the
+// first cell is the report the test service sends for the key.
+struct CasoTasto {
+    int tasto;
+    const char *primaCella;
+    const char *ultimaCella;
+};
+
+struct CasoGriglia {
+    const char *nome;
+    const GrigliaTocco &griglia;
+    std::vector<CasoTasto> tasti;
+};
+
+TEST_F(Collegamento, OgniTastoDiOgniGrigliaArrivaAllaFinestra)
 {
-    for (const GrigliaTocco *g : {&GrigliaBarreNumeri(), &GrigliaBlocchi(), &GrigliaAbaco()})
-        for (int tasto = 1; tasto <= g->numeroTasti(); ++tasto) {
-            const QByteArray r = ServizioFinto::Rapporto(*g, tasto);
-            EXPECT_EQ(g->Tasto(r[0] - 64, r[1] - 64), tasto) << r.constData();
+    const CasoGriglia griglie[] = {
+        {"barre e numeri",
+         GrigliaBarreNumeri(),
+         {{1, "BB1", "EF1"},
+          {2, "HB1", "KF1"},
+          {3, "NB1", "QF1"},
+          {4, "TB1", "WF1"},
+          {5, "BG1", "EK1"},
+          {6, "HG1", "KK1"},
+          {7, "NG1", "QK1"},
+          {8, "TG1", "WK1"},
+          {9, "BM1", "EP1"},
+          {10, "HM1", "KP1"},
+          {11, "NM1", "QP1"},
+          {12, "TM1", "WP1"},
+          {13, "BR1", "EV1"},
+          {14, "HR1", "KV1"},
+          {15, "NR1", "QV1"},
+          {16, "TR1", "WV1"}}},
+        {"blocchi",
+         GrigliaBlocchi(),
+         {{1, "BB1", "GG1"},
+          {2, "JB1", "OG1"},
+          {3, "RB1", "WG1"},
+          {4, "BI1", "GN1"},
+          {5, "JI1", "ON1"},
+          {6, "RI1", "WN1"},
+          {7, "BP1", "GU1"},
+          {8, "JP1", "OU1"},
+          {9, "RP1", "WU1"}}},
+        {"abaco",
+         GrigliaAbaco(),
+         {{1, "BB1", "EG1"},
+          {2, "HB1", "KG1"},
+          {3, "NB1", "QG1"},
+          {4, "TB1", "WG1"},
+          {5, "BJ1", "EN1"},
+          {6, "HJ1", "KN1"},
+          {7, "NJ1", "QN1"},
+          {8, "TJ1", "WN1"},
+          {9, "BQ1", "EV1"},
+          {10, "HQ1", "KV1"},
+          {11, "NQ1", "QV1"},
+          {12, "TQ1", "WV1"}}},
+    };
+    for (const CasoGriglia &g : griglie) {
+        SCOPED_TRACE(g.nome);
+        EXPECT_EQ(g.griglia.numeroTasti(), int(g.tasti.size()));
+        FinestraZFProva *f = apriConTastiera(g.griglia);
+        for (const CasoTasto &t : g.tasti) {
+            SCOPED_TRACE(t.tasto);
+            EXPECT_EQ(ServizioFinto::Rapporto(g.griglia, t.tasto), QByteArray(t.primaCella));
+            f->tasti.clear();
+            ASSERT_TRUE(servizio.Invia(t.primaCella));
+            ASSERT_TRUE(servizio.Invia(t.ultimaCella));
+            EXPECT_EQ(f->tasti, (std::vector<int>{t.tasto, t.tasto}));
         }
+        ScaricaFinestreDiProva();
+        servizio.DimenticaRicevuto();
+    }
+}
+
+// The service's answer and the pupil's first touch in one read: touch input
+// comes on, the box says so, and the touch acts, once; the next touches act
+// as ever.
+TEST_F(Collegamento, LaRispostaEIlPrimoToccoInUnaSolaLettura)
+{
+    FinestraZFProva *f = apri();
+    ASSERT_TRUE(servizio.Invia("OKHR1"));
+    EXPECT_TRUE(f->presa()->TastieraCollegata());
+    ASSERT_EQ(messaggi.avvisi.size(), 1u);
+    EXPECT_TRUE(messaggi.avvisi.back() && messaggi.avvisi.back()->isVisible());
+    EXPECT_EQ(f->tasti, std::vector<int>{14});
+    ASSERT_TRUE(servizio.Invia("BB1"));
+    EXPECT_EQ(f->tasti, (std::vector<int>{14, 1}));
+    EXPECT_TRUE(messaggi.empty());
+}
+
+// An "OK" with reports behind it still turns touch input over each time:
+// on (with the box), off (the reports dropped), on again (the box again).
+TEST_F(Collegamento, LOKConIRapportiAccendeSpegneERiaccende)
+{
+    FinestraZFProva *f = apri();
+    const bool accesa[] = {true, false, true};
+    const size_t avvisi[] = {1, 1, 2};
+    const std::vector<int> tasti[] = {{14}, {14}, {14, 14}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(servizio.Invia("OKHR1"));
+        EXPECT_EQ(f->presa()->TastieraCollegata(), accesa[i]);
+        EXPECT_EQ(f->tasti, tasti[i]);
+        ASSERT_EQ(messaggi.avvisi.size(), avvisi[i]);
+        messaggi.chiudiAvvisi();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messaggi.avvisiAperti() == 0 && !messaggi.avvisi.back(); }));
+    }
+}
+
+// One read in either state of touch input: "OK" followed by whole reports
+// (three characters each) is the answer, then the reports as one message,
+// as if they had come in the next read; anything else is one message, as
+// before ("OK" alone the answer, the rest reports for as long as touch is
+// on). Keys reach the window's key procedure (0 is no key).
+struct CasoLettura {
+    bool accesaPrima;
+    const char *letti;
+    bool accesaDopo;
+    bool avviso;   // the "touch on" box opens
+    std::vector<int> tasti;
+};
+
+TEST_F(Collegamento, UnaLetturaInTuttiEDueGliStati)
+{
+    const CasoLettura casi[] = {
+        // Touch off.
+        {false, "OK", true, true, {}},
+        {false, "OKHR1", true, true, {14}},
+        {false, "OKHR", false, false, {}},
+        {false, "OKHR2", true, true, {}},
+        {false, "OKHR1BB1", true, true, {14}},
+        {false, "OKAA1", true, true, {0}},
+        {false, "OK1", false, false, {}},
+        {false, "OKHR1B", false, false, {}},
+        {false, "OKOK", false, false, {}},
+        {false, "ok", false, false, {}},
+        {false, "HR1", false, false, {}},
+        {false, "BB1BB1", false, false, {}},
+        // Touch on.
+        {true, "OK", false, false, {}},
+        {true, "OKHR1", false, false, {}},
+        {true, "OKHR1BB1", false, false, {}},
+        {true, "OK1", true, false, {7}},
+        {true, "OKHR", true, false, {7}},
+        {true, "OKHR1B", true, false, {7}},
+        {true, "OKOK", true, false, {7}},
+        {true, "BB1BB1", true, false, {1}},
+        {true, "HR1", true, false, {14}},
+    };
+    FinestraZFProva *f = apri();
+    for (const CasoLettura &caso : casi) {
+        SCOPED_TRACE(caso.letti);
+        if (f->presa()->TastieraCollegata() != caso.accesaPrima) {
+            ASSERT_TRUE(servizio.Accendi());
+        }
+        ASSERT_EQ(f->presa()->TastieraCollegata(), caso.accesaPrima);
+        messaggi.chiudiAvvisi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messaggi.avvisi.empty() || !messaggi.avvisi.back(); }));
+        const size_t avvisi = messaggi.avvisi.size();
+        f->tasti.clear();
+        ASSERT_TRUE(servizio.Invia(caso.letti));
+        EXPECT_EQ(f->presa()->TastieraCollegata(), caso.accesaDopo);
+        EXPECT_EQ(messaggi.avvisi.size() - avvisi, caso.avviso ? 1u : 0u);
+        EXPECT_EQ(f->tasti, caso.tasti);
+    }
+    EXPECT_TRUE(messaggi.empty());
 }
 
 } // namespace

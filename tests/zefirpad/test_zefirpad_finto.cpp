@@ -1,5 +1,6 @@
 // The stand-in service of tools/ as a window sees it: the touch request is
-// answered with "OK" (once per connection with --ok-solo-primo), a script's
+// answered with "OK" (once per connection with --ok-solo-primo, never with
+// --senza-ok, when the script writes the answer itself), a script's
 // keys wait for touch input to be on and come as separate reports, raw text
 // goes out as it is, and every byte received is logged.
 #include "controls/griglia_tocco.h"
@@ -117,6 +118,19 @@ TEST_F(ZefirpadFinto, LaSecondaRichiestaHaRispostaSoloSenzaOkSoloPrimo)
         // "esci" ends the tool once everything before it is sent.
         EXPECT_TRUE(QTest::qWaitFor([&] { return processo->state() == QProcess::NotRunning; }, 10000));
     }
+}
+
+// With --senza-ok the request has no answer of the tool's own: the script
+// writes it, here with the first touch in the same write, and its keys wait
+// for a connection only.
+TEST_F(ZefirpadFinto, SenzaOKLaRispostaELaScriveIlCopione)
+{
+    avvia({QStringLiteral("--senza-ok")}, "=OKHR1\n7\n");
+    finestra.write("02#REQ-TOUCH");
+    EXPECT_TRUE(attendiLetti("OKHR1NG1")) << letti.constData();
+    EXPECT_TRUE(attendiLog("-> NG1", 1)) << log.constData();
+    EXPECT_EQ(log.count("-> OKHR1\n"), 1) << log.constData();
+    EXPECT_EQ(log.count("-> OK\n"), 0) << log.constData();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The Zefirpad windows of the bars and the number columns, driven by touch
 // reports that a stand-in service writes on a real loopback link: one body
-// over the four windows and a table of their additions; a whole exercise by
-// touches alone to its log line (the "touch on" box left open all along), a
-// wrong answer, every key of the key table in both states of an addition
-// (with touches outside the grid), touches while the key-sheet question is
-// open and the way back from the sheet, the exit, the keyboard still at
-// work, and menu access keys that do not clash.
+// over the four windows and a table of their additions; the first touch in
+// the same write as the service's answer; a whole exercise by touches alone
+// to its log line (the "touch on" box left open all along), a wrong answer,
+// every key of the key table in both states of an addition (with touches
+// outside the grid), touches while the key-sheet question is open and the
+// way back from the sheet, the exit, the keyboard still at work, and menu
+// access keys that do not clash.
 #include "controls/finestra_zf.h"
 #include "controls/griglia_tocco.h"
 #include "exercises/bars/finestra_barre_zf.h"
@@ -113,8 +114,9 @@ protected:
     }
 
     // Opens the window as its menu does, waits for its link and its touch
-    // request and turns touch input on.
-    Vista apri(const RigaZF &r)
+    // request and turns touch input on with the service's answer (and what
+    // comes with it in the same write).
+    Vista apri(const RigaZF &r, const QByteArray &risposta = "OK")
     {
         CopioneCasuale(r.casuali);
         NumeroMassimo = r.massimoOLivello;
@@ -128,7 +130,7 @@ protected:
         v.barre = qobject_cast<FinestraBarreZF *>(form);
         v.numeri = qobject_cast<FinestraNumeriZF *>(form);
         const bool pronta = servizio.AttendiConnessioni(connessioni + 1) &&
-                            servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Accendi();
+                            servizio.AttendiRicevuto("02#REQ-TOUCH") && servizio.Invia(risposta);
         EXPECT_TRUE(pronta);
         EXPECT_TRUE(v.presa() && v.presa()->TastieraCollegata());
         EXPECT_TRUE(!messaggi.avvisi.empty() && messaggi.avvisi.back() && messaggi.avvisi.back()->isVisible());
@@ -203,6 +205,23 @@ TEST_F(ZefirpadBarreNumeri, EsercizioInteroAlTocco)
         EXPECT_EQ(v.testo(), "");
         EXPECT_FALSE(v.box()->isReadOnly());
         EXPECT_EQ(v.f->TestoLog().count("\r\n"), intestazione.count("\r\n") + 1);
+        ScaricaFinestreDiProva();
+    }
+}
+
+// The service's answer and the pupil's first touch in one write: touch
+// input comes on with its box and the touch types its digit; the next touch
+// types the next.
+TEST_F(ZefirpadBarreNumeri, IlPrimoToccoArrivaConLaRisposta)
+{
+    for (const RigaZF &r : kRighe) {
+        SCOPED_TRACE(r.finestra);
+        Vista v = apri(r, "OKHB1");
+        ASSERT_TRUE(v.f);
+        EXPECT_EQ(v.testo(), "1");
+        tocca("BB1");
+        EXPECT_EQ(v.testo(), "10");
+        EXPECT_TRUE(messaggi.empty());
         ScaricaFinestreDiProva();
     }
 }
