@@ -29,6 +29,11 @@ QString TestoNessunaStampante()
     return TestoMessaggio(QStringLiteral("StampaNessunaStampante"),
                           QStringLiteral("Non c'è una stampante predefinita: il registro non è stato stampato."));
 }
+QString TestoServizioIrraggiungibile()
+{
+    return TestoMessaggio(QStringLiteral("StampaServizioIrraggiungibile"),
+                          QStringLiteral("Il servizio di stampa non è raggiungibile: il registro non è stato stampato."));
+}
 QString TestoErroreStampante()
 {
     return TestoMessaggio(QStringLiteral("StampaErrore"),
@@ -136,7 +141,9 @@ bool StampaRTF(const QTextDocument &documento, int MargineSinistro, int MargineS
     // Without a real printer Qt would quietly write a PDF file nobody sees.
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull()) {
-        Avvisa(proprietario, TestoNessunaStampante());
+        // With the print server down Qt sees no printer at all: the server
+        // is what is missing, whatever printer it holds.
+        Avvisa(proprietario, ServizioStampaRaggiungibile() ? TestoNessunaStampante() : TestoServizioIrraggiungibile());
         return false;
     }
     // A stopped queue would keep the job and print it some day, unexpected;
@@ -156,6 +163,9 @@ bool StampaRTF(const QTextDocument &documento, int MargineSinistro, int MargineS
         Avvisa(proprietario, TestoErroreStampante());
         return false;
     }
+    // Qt's printer for a queue starts on its own A4: the log goes out on the
+    // paper and orientation the queue is set to.
+    ApplicaCartaCoda(stampante, predefinita);
     stampante.setDocName(QStringLiteral("Contarello"));
     // The pages are drawn for the queue into a file first, and handed over
     // only once they are all whole.

@@ -7,12 +7,13 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 
-// Prints the content of a log box on the default printer. The box and its
-// window are left exactly as they were, whatever happens. When there is no
-// printer, its queue is stopped or refuses jobs, the margins leave no room on
-// the sheet, or the printer fails, the print is abandoned and a short message
-// tells the user why (owned by the box's window). Returns true when the print
-// queue took the document.
+// Prints the content of a log box on the default printer, on the paper and
+// in the orientation its queue is set to. The box and its window are left
+// exactly as they were, whatever happens. When the print service cannot be
+// reached, there is no printer, its queue is stopped or refuses jobs, the
+// margins leave no room on the sheet, or the printer fails, the print is
+// abandoned and a short message tells the user why (owned by the box's
+// window). Returns true when the print queue took the document.
 bool StampaRTF(QTextEdit *testo, int MargineSinistro, int MargineSuperiore, int MargineDestro,
                int MargineInferiore);
 

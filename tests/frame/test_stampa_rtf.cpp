@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 #include <map>
 
@@ -398,7 +400,95 @@ TEST_F(StampaRegistro, SenzaStampantiLoDiceELasciaIlRegistro)
     const QString prima = box.toHtml();
     EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("stampante"))) << messaggi[0].testo.toStdString();
+    // No server, no printers: the server is what is missing.
+    EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("servizio di stampa"))) << messaggi[0].testo.toStdString();
+    EXPECT_EQ(box.toHtml(), prima);
+    EXPECT_TRUE(box.isVisible());
+}
+
+namespace {
+
+// The print client of this process pointed at a server that is not there
+// (libcups reads CUPS_SERVER once per process, so the variable would not do),
+// and back to the one it used when done, whatever happens.
+class ServerAssente {
+public:
+    explicit ServerAssente(const QString &presa) : m_prima(cupsServer())
+    {
+        cupsSetServer(QFile::encodeName(presa).constData());
+    }
+    ~ServerAssente() { cupsSetServer(m_prima.constData()); }
+    ServerAssente(const ServerAssente &) = delete;
+    ServerAssente &operator=(const ServerAssente &) = delete;
+
+private:
+    QByteArray m_prima;
+};
+
+// The default queue of this process only (libcups reads PRINTER on every
+// call), so tests running side by side keep theirs; put back whatever
+// happens. A null name: the server's own default.
+class PredefinitaDelProcesso {
+public:
+    explicit PredefinitaDelProcesso(const QString &coda) : m_prima(qgetenv("PRINTER"))
+    {
+        if (coda.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", coda.toLocal8Bit());
+    }
+    ~PredefinitaDelProcesso()
+    {
+        if (m_prima.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", m_prima);
+    }
+    PredefinitaDelProcesso(const PredefinitaDelProcesso &) = delete;
+    PredefinitaDelProcesso &operator=(const PredefinitaDelProcesso &) = delete;
+
+private:
+    QByteArray m_prima;
+};
+
+} // namespace
+
+// The print server stopped while a default printer is set: the message
+// names the server, in the program's own words of each language.
+TEST_F(StampaRegistro, ConIlServizioDiStampaFermoDiceCheNonSiRaggiunge)
+{
+    for (const char *lingua : {"Italiano", "English"}) {
+        QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/%1.lng").arg(QLatin1String(lingua)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lingua;
+        scriviFile(QStringLiteral("%1.lng").arg(QLatin1String(lingua)), f.readAll());
+    }
+    QTextEdit box;
+    ScriviRegistro(box, 5);
+    box.show();
+    const QString prima = box.toHtml();
+
+    const struct {
+        const char *lingua;
+        const char *predefinita;   // nullptr: the one the server would name
+        QString testo;
+    } casi[] = {
+        {"Italiano", nullptr, QStringLiteral("Il servizio di stampa non è raggiungibile: il registro non è stato stampato.")},
+        {"Italiano", "contarello-predefinita",
+         QStringLiteral("Il servizio di stampa non è raggiungibile: il registro non è stato stampato.")},
+        {"English", nullptr, QStringLiteral("The print service cannot be reached, so the exercise log was not printed.")},
+        {"English", "contarello-predefinita",
+         QStringLiteral("The print service cannot be reached, so the exercise log was not printed.")},
+    };
+    ServerAssente assente(dir.filePath(QStringLiteral("nessun-server.sock")));
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.lingua) + " " + (c.predefinita ? c.predefinita : "(server)"));
+        PredefinitaDelProcesso predefinita(c.predefinita ? QString::fromLatin1(c.predefinita) : QString());
+        LinguaCorrente = QString::fromLatin1(c.lingua);
+        messaggi.clear();
+        EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_EQ(messaggi[0].testo, c.testo) << messaggi[0].testo.toStdString();
+    }
     EXPECT_EQ(box.toHtml(), prima);
     EXPECT_TRUE(box.isVisible());
 }
@@ -514,33 +604,6 @@ TEST_F(StampaSuCoda, CodaFermaLoDiceELasciaIlRegistro)
     EXPECT_EQ(box.toHtml(), prima);
 }
 
-namespace {
-
-// The default queue of this process only (libcups reads PRINTER on every
-// call), so tests running side by side keep theirs; put back whatever
-// happens.
-class PredefinitaDelProcesso {
-public:
-    explicit PredefinitaDelProcesso(const QString &coda) : m_prima(qgetenv("PRINTER"))
-    {
-        qputenv("PRINTER", coda.toLocal8Bit());
-    }
-    ~PredefinitaDelProcesso()
-    {
-        if (m_prima.isNull())
-            qunsetenv("PRINTER");
-        else
-            qputenv("PRINTER", m_prima);
-    }
-    PredefinitaDelProcesso(const PredefinitaDelProcesso &) = delete;
-    PredefinitaDelProcesso &operator=(const PredefinitaDelProcesso &) = delete;
-
-private:
-    QByteArray m_prima;
-};
-
-} // namespace
-
 TEST_F(StampaSuCoda, CodaCheRifiutaILavoriLoDiceELasciaIlRegistro)
 {
     coda_pdf::CodaDiProva rifiuta(QStringLiteral("contarello-rifiuta-registro"), QStringLiteral("file:/dev/null"));
@@ -584,4 +647,80 @@ TEST_F(StampaSuCoda, UnRegistroRimastoAMetaNonArrivaAllaCoda)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].testo.contains(QStringLiteral("il registro non è stato stampato"))) << messaggi[0].testo.toStdString();
     EXPECT_TRUE(piena.lavori().isEmpty()) << piena.lavori().join('|').toStdString();
+}
+
+// With the server answering and no default queue, the missing default
+// printer is what is told.
+TEST_F(StampaSuCoda, SenzaCodaPredefinitaLoDice)
+{
+    PredefinitaDelProcesso predefinita(QStringLiteral("contarello-assente-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    QTextEdit box;
+    ScriviRegistro(box, 5);
+    EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0].testo, QStringLiteral("Non c'è una stampante predefinita: il registro non è stato stampato."))
+        << messaggi[0].testo.toStdString();
+}
+
+// The log goes out on the paper and in the orientation the default queue is
+// set to, not on Qt's A4 upright.
+TEST_F(StampaSuCoda, IlRegistroEsceSullaCartaDellaCoda)
+{
+    const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    const struct {
+        const char *nome;
+        QStringList opzioni;   // the queue's defaults
+        double larghezza, altezza;   // the PDF's page, pt
+        bool orizzontale;   // the lines run along the sheet's long side
+    } casi[] = {
+        {"contarello-letter-registro", {QStringLiteral("PageSize=Letter")}, 612, 792, false},
+        {"contarello-a5-registro", {QStringLiteral("PageSize=A5")}, 420, 595, false},
+        // The queue hands a landscape job back as an upright page with the
+        // drawing turned.
+        {"contarello-a4-orizzontale-registro",
+         {QStringLiteral("PageSize=A4"), QStringLiteral("orientation-requested-default=4")}, 595, 842, true},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Writing its PDF files where the default queue does.
+        coda_pdf::CodaDiProva carta(QString::fromLatin1(c.nome), QStringLiteral("cups-pdf:/") + coda, ppd, c.opzioni);
+        ASSERT_TRUE(carta.fatta());
+        PredefinitaDelProcesso predefinita(carta.nome());
+        ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), carta.nome());
+
+        coda_pdf::CodaPdf stampati;
+        stampati.uscita = uscita;
+        const QStringList prima = stampati.presenti();
+        QTextEdit box;
+        ScriviRegistro(box, 3);
+        messaggi.clear();
+        ASSERT_TRUE(StampaRTF(&box, 1440, 1440, 1440, 1440)) << messaggi.testi().join('|').toStdString();
+        EXPECT_TRUE(messaggi.isEmpty());
+        const QStringList lavori = carta.lavori();
+        ASSERT_EQ(lavori.size(), 1) << lavori.join('|').toStdString();
+        // "queue-N user size date": cups-pdf ends the file's name with job N.
+        const QString numero = lavori[0].section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1);
+        QImage pagina = stampati.attendiPagina(QStringLiteral("-job_%1.pdf").arg(numero),
+                                               dir.filePath(QStringLiteral("pagina")), prima);
+        ASSERT_FALSE(pagina.isNull());
+        // The page as the PDF gives it, at 1 pixel per millimetre (a part
+        // of a millimetre counts as one).
+        EXPECT_NEAR(pagina.width(), c.larghezza * MmPerPunto, 1.5);
+        EXPECT_NEAR(pagina.height(), c.altezza * MmPerPunto, 1.5);
+
+        // The text an inch in from the top and left edges of the sheet as it
+        // is read, its lines running across.
+        const double spostamento = c.orizzontale ? coda_pdf::Raddrizza(pagina, QPageSize::A4) : 0.0;
+        QRect inchiostro;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                if (coda_pdf::InchiostroDi(pagina.pixel(x, y), coda_pdf::Inchiostro::Grigio) > 0.3)
+                    inchiostro |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inchiostro.isNull()) << "blank page";
+        EXPECT_NEAR(inchiostro.left() - spostamento, Pollice + 0.5, 1.5);
+        EXPECT_GE(inchiostro.top(), Pollice - 1.0);
+        EXPECT_LT(inchiostro.top(), Pollice + 3.0);
+        EXPECT_GT(inchiostro.width(), inchiostro.height()) << "the lines run down the sheet";
+    }
 }
