@@ -18,7 +18,12 @@ QPageLayout::Orientation OrientamentoQt(int o)
 
 class StampanteQt : public StampanteAperta {
 public:
-    explicit StampanteQt(const QPrinterInfo &info) : m_info(info), m_stampante(info, QPrinter::HighResolution) {}
+    explicit StampanteQt(const QPrinterInfo &info) : m_info(info), m_stampante(info, QPrinter::HighResolution)
+    {
+        // Qt's printer starts on its own A4: a paper and an orientation not
+        // chosen yet are the queue's own.
+        ApplicaCartaCoda(m_stampante, m_info);
+    }
 
     QString nome() const override { return m_info.printerName(); }
 
@@ -75,6 +80,7 @@ public:
         }
 
         QPrinter p(ora, QPrinter::HighResolution);
+        ApplicaCartaCoda(p, ora);
         applica(p, imp);
         p.setColorMode(ora.defaultColorMode() == QPrinter::GrayScale ? QPrinter::GrayScale : QPrinter::Color);
         p.setCopyCount(1);
