@@ -4,7 +4,8 @@
 // chosen place and size on A3 and A4, portrait and landscape; the page is
 // rendered at 1 pixel per millimetre and every square must land within 1 mm
 // of where it belongs. Queues of the tests' own with a default paper of their
-// own: the dialog starts on that paper and the page comes out on it. Skipped
+// own: the dialog starts on that paper and the page comes out on it, and the
+// driver's page dialog opens on the paper the print dialog holds. Skipped
 // without such a server.
 #include "printing/cattura_finestra.h"
 #include "printing/frmavviastampa.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -480,6 +482,105 @@ TEST_F(StampaSuCodaInMm, SuUnaCodaLetterIlFoglioEsceSuLetter)
     EXPECT_NEAR(pagina.width(), 279.4, 1.5);
     EXPECT_NEAR(pagina.height(), 215.9, 1.5);
     verificaQuadrati(pagina, 10, 10, 250, 180, "Letter", spostamento);
+}
+
+// Acts on Qt's page dialog once it is open (it is modal: what opened it
+// returns once it is closed), then closes it with Cancel if the action did
+// not close it.
+void NelDialogoDellaPagina(std::function<void(QPageSetupDialog &)> azione)
+{
+    auto *attesa = new QTimer;
+    attesa->setInterval(10);
+    QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
+        auto *dialogo = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        attesa->stop();
+        attesa->deleteLater();
+        azione(*dialogo);
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    attesa->start();
+}
+
+// What Qt's page dialog shows: its paper and whether it is landscape.
+struct PaginaMostrata {
+    QPageSize::PageSizeId carta = QPageSize::Custom;
+    bool orizzontale = false;
+    bool operator==(const PaginaMostrata &) const = default;
+};
+
+// "Proprieta'" opens on the paper and orientation the print dialog holds, OK
+// keeps what it shows, Cancel changes nothing.
+TEST_F(StampaSuCodaInMm, ProprietaSiApreSullaCartaDelDialogo)
+{
+    const auto a4 = CodaConCarta(QStringLiteral("contarello-proprieta"), QStringLiteral("file:/dev/null"),
+                                 {QStringLiteral("PageSize=A4")});
+    ASSERT_TRUE(a4->fatta());
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = a4->nome();
+    finestra.resize(400, 280);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.testi().join('|').toStdString();
+
+    enum class Scelta { NienteOk, A3Ok, A4VerticaleAnnulla };
+    struct Passo {
+        Scelta scelta;
+        PaginaMostrata mostrata;   // what the page dialog shows when it opens
+        const char *titolo;        // the print dialog's caption afterwards
+        int larghezza, altezza;    // the printable page afterwards
+    };
+    const Passo passi[] = {
+        // The queue's A4, turned as the key sheet asks; A3 chosen there.
+        {Scelta::A3Ok, {QPageSize::A4, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        // Opened again: A3, and OK keeps it.
+        {Scelta::NienteOk, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        // A4 upright chosen, then Cancel: nothing changes.
+        {Scelta::A4VerticaleAnnulla, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        {Scelta::NienteOk, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+    };
+    std::vector<PaginaMostrata> mostrate;
+    std::vector<std::string> titoli;
+    std::vector<std::pair<int, int>> fogli;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        for (const Passo &p : passi) {
+            NelDialogoDellaPagina([&](QPageSetupDialog &dialogo) {
+                // Its own widgets, as a user sees and sets them.
+                auto *carta = dialogo.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                auto *orizzontale = dialogo.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                auto *verticale = dialogo.findChild<QRadioButton *>(QStringLiteral("portrait"));
+                if (!carta || !orizzontale || !verticale) {
+                    ADD_FAILURE() << "the page dialog's widgets are not there";
+                    return;
+                }
+                mostrate.push_back({carta->currentData().value<QPageSize>().id(), orizzontale->isChecked()});
+                const QPageSize::PageSizeId scelta = p.scelta == Scelta::A3Ok ? QPageSize::A3 : QPageSize::A4;
+                if (p.scelta != Scelta::NienteOk)
+                    carta->setCurrentIndex(carta->findText(QPageSize::name(scelta)));
+                if (p.scelta == Scelta::A4VerticaleAnnulla) {
+                    verticale->click();
+                    dialogo.reject();
+                } else {
+                    dialogo.accept();
+                }
+            });
+            d.cmdProprieta->click();
+            titoli.push_back(d.fraFoglio->title().toStdString());
+            fogli.emplace_back(m.LarghezzaFoglio, m.AltezzaFoglio);
+        }
+        d.cmdChiudi->click();
+    });
+    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, QStringLiteral("proprieta")));
+    ASSERT_EQ(mostrate.size(), std::size(passi));
+    for (size_t i = 0; i < std::size(passi); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mostrate[i].carta, passi[i].mostrata.carta);
+        EXPECT_EQ(mostrate[i].orizzontale, passi[i].mostrata.orizzontale);
+        EXPECT_EQ(titoli[i], passi[i].titolo);
+        EXPECT_EQ(fogli[i], std::make_pair(passi[i].larghezza, passi[i].altezza));
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
 }
 
 } // namespace
