@@ -564,7 +564,12 @@ void frmAvviaStampa::cambioCasella(QLineEdit *casella, int minimo, int massimo, 
         casella->setText(b);   // the new text runs the change again
         return;
     }
+    const int prima = campo;
     campo = ValoreBloccato(b, minimo, massimo);
+    // The preview shows what "Stampa" would print, whatever changed the
+    // box: typing, the floor taken on leaving it, a paste with the mouse.
+    if (campo != prima && isVisible())
+        AggiornaAnteprima();
 }
 
 void frmAvviaStampa::applicaMinimo(QLineEdit *casella)
@@ -580,12 +585,6 @@ void frmAvviaStampa::proporziona(QLineEdit *altra, int valore)
 {
     scriviCasella(altra, valore);
     if (lasciaCorrereEventi())
-        anteprimaConMisure();
-}
-
-void frmAvviaStampa::anteprimaConMisure()
-{
-    if (LarghezzaStampa > 1 && AltezzaStampa > 1)
         AggiornaAnteprima();
 }
 
@@ -594,7 +593,7 @@ void frmAvviaStampa::dopoLarghezza()
     if (chkProporzioni->isChecked())
         proporziona(txtPrH, AltezzaProporzionale(Proporzione, LarghezzaStampa));
     else
-        anteprimaConMisure();
+        AggiornaAnteprima();
 }
 
 void frmAvviaStampa::dopoAltezza()
@@ -602,7 +601,7 @@ void frmAvviaStampa::dopoAltezza()
     if (chkProporzioni->isChecked())
         proporziona(txtPrW, LarghezzaProporzionale(Proporzione, AltezzaStampa));
     else
-        anteprimaConMisure();
+        AggiornaAnteprima();
 }
 
 void frmAvviaStampa::chkProporzioni_Click()

@@ -172,15 +172,14 @@ protected:
 
 private:
     // A box's change: the text is clamped to its bounds, then the field takes
-    // its value. While the user types in a size box only the ceiling applies:
-    // the floor waits until the box is left (minimoRimandato).
+    // its value, and a new value is drawn in the preview. While the user types
+    // in a size box only the ceiling applies: the floor waits until the box is
+    // left (minimoRimandato).
     void cambioCasella(QLineEdit *casella, int minimo, int massimo, int &campo, bool minimoRimandato = false);
     // A size box left below its floor takes the floor.
     void applicaMinimo(QLineEdit *casella);
-    // The other size in proportion, then the preview when both sizes are
-    // above 1 mm.
+    // The other size in proportion, then the preview.
     void proporziona(QLineEdit *altra, int valore);
-    void anteprimaConMisure();
     void dopoLarghezza();
     void dopoAltezza();
     void nessunFoglio();

@@ -3,6 +3,7 @@
 #include "platform/coda_stampa.h"
 #include "printing/calcoli_stampa.h"
 
+#include <QComboBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -16,9 +17,41 @@ QPageLayout::Orientation OrientamentoQt(int o)
     return o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Qt's page set-up for a queue takes the printer's page, then fills its list
+// of papers from the queue and selects the queue's default paper there, and
+// that selection becomes the page it shows and gives back on OK: it opens on
+// the queue's paper whatever paper the printer holds. The list is turned to
+// the printer's own paper, as the user would turn it.
+void MostraCartaDellaStampante(QPageSetupDialog &dialogo, const QPageSize &carta)
+{
+    if (!carta.isValid())
+        return;
+    // The paper of the same name first (the queue may list one size under
+    // two names, as US Letter and ANSI A), then any of the same size.
+    for (const bool stessoNome : {true, false}) {
+        for (QComboBox *elenco : dialogo.findChildren<QComboBox *>()) {
+            for (int i = 0; i < elenco->count(); ++i) {
+                const QVariant voce = elenco->itemData(i);
+                if (voce.metaType() != QMetaType::fromType<QPageSize>())
+                    continue;
+                const QPageSize p = voce.value<QPageSize>();
+                if (p.isEquivalentTo(carta) && (!stessoNome || p.key() == carta.key())) {
+                    elenco->setCurrentIndex(i);
+                    return;
+                }
+            }
+        }
+    }
+}
+
 class StampanteQt : public StampanteAperta {
 public:
-    explicit StampanteQt(const QPrinterInfo &info) : m_info(info), m_stampante(info, QPrinter::HighResolution) {}
+    explicit StampanteQt(const QPrinterInfo &info) : m_info(info), m_stampante(info, QPrinter::HighResolution)
+    {
+        // Qt's printer starts on its own A4: a paper and an orientation not
+        // chosen yet are the queue's own.
+        ApplicaCartaCoda(m_stampante, m_info);
+    }
 
     QString nome() const override { return m_info.printerName(); }
 
@@ -49,6 +82,7 @@ public:
     {
         applica(m_stampante, imp);
         QPageSetupDialog dialogo(&m_stampante, proprietario);
+        MostraCartaDellaStampante(dialogo, m_stampante.pageLayout().pageSize());
         if (dialogo.exec() != QDialog::Accepted)
             return false;
         const QPageLayout l = m_stampante.pageLayout();
@@ -75,6 +109,7 @@ public:
         }
 
         QPrinter p(ora, QPrinter::HighResolution);
+        ApplicaCartaCoda(p, ora);
         applica(p, imp);
         p.setColorMode(ora.defaultColorMode() == QPrinter::GrayScale ? QPrinter::GrayScale : QPrinter::Color);
         p.setCopyCount(1);

@@ -377,6 +377,77 @@ TEST_F(DialogoStampa, IlMinimoDiUnaMisuraArrivaQuandoSiLasciaLaCasella)
     EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(0, 0, 1, 5));
 }
 
+// The preview shows what "Stampa" prints whatever changed a size: typing,
+// the floor a box takes when it is left, a number pasted with the mouse.
+TEST_F(DialogoStampa, LAnteprimaMostraQuelloCheSiStampa)
+{
+    sistema.elenco = {A3ConMargini(QStringLiteral("Laser"))};   // 410 x 287 mm printable
+    sistema.nomePredefinita = QStringLiteral("Laser");
+    SistemaFintoInUso uso(sistema);
+    EXPECT_TRUE(apriFoglio([&](frmAvviaStampa &d) {
+        // Where the picture leaves ink on the drawn page: the bounds of its
+        // pixels that are not white.
+        auto inchiostro = [&] {
+            const QImage &img = d.PictureAnteprima->immagine();
+            QRect r;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) != qRgb(255, 255, 255))
+                        r |= QRect(x, y, 1, 1);
+            return r;
+        };
+        const int larghezzaPagina = d.PictureAnteprima->width();   // 410 mm drawn
+        ASSERT_GT(larghezzaPagina, 100);
+        // The preset, 400 x 280 mm: the red square lies between a tenth and
+        // three tenths of the picture.
+        EXPECT_GT(inchiostro().right(), larghezzaPagina * 100 / 410);
+        d.Command1->click();
+
+        // Width 0, then Tab: both sizes fall to their floor of 1 mm, and the
+        // preview shows a speck, as "Stampa" would print it.
+        d.txtPrW->setFocus();
+        d.txtPrW->selectAll();
+        QTest::keyClick(d.txtPrW, Qt::Key_0);
+        QTest::keyClick(d.txtPrW, Qt::Key_Tab);
+        EXPECT_FALSE(d.txtPrW->hasFocus());
+        EXPECT_EQ(d.txtPrW->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.txtPrH->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.LarghezzaStampa, 1);
+        EXPECT_EQ(d.AltezzaStampa, 1);
+        const QRect puntino = inchiostro();
+        EXPECT_TRUE(QRect(0, 0, 2, 2).contains(puntino) || puntino.isEmpty())
+            << puntino.x() << "," << puntino.y() << " " << puntino.width() << "x" << puntino.height();
+
+        // A height typed: the width follows (286 x 200 mm).
+        scrivi(d.txtPrH, QStringLiteral("200"));
+        EXPECT_EQ(d.LarghezzaStampa, 286);
+        EXPECT_GT(inchiostro().right(), larghezzaPagina * 70 / 410);
+
+        // A width of 100 mm pasted with the mouse (no key is pressed): the
+        // red square ends about 30 mm into the page.
+        d.txtPrW->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("100"));
+        d.txtPrW->paste();
+        EXPECT_EQ(d.LarghezzaStampa, 100);
+        const QRect incollata = inchiostro();
+        EXPECT_FALSE(incollata.isEmpty());
+        EXPECT_LT(incollata.right(), larghezzaPagina * 40 / 410);
+
+        // A margin pasted alike moves it.
+        d.txtPrX->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("200"));
+        d.txtPrX->paste();
+        EXPECT_EQ(d.MargineSinistroStampa, 200);
+        EXPECT_GT(inchiostro().left(), larghezzaPagina * 200 / 410);
+
+        // "Stampa" prints what the preview showed.
+        d.cmdStampa->click();
+        EXPECT_TRUE(d.chiusa());
+    }));
+    ASSERT_EQ(sistema.lavori.size(), 1);
+    EXPECT_EQ(sistema.lavori[0].rettangoloMm, QRectF(200, 0, 100, 200));
+}
+
 // A window manager may minimise the dialog whatever its hints, and the sheet
 // under it with it: both come back at once, and the dialog still answers.
 TEST_F(DialogoStampa, IlDialogoRidottoAIconaTornaConIlSuoFoglio)

@@ -3,7 +3,10 @@
 // scripts/test). A window of squares laid out from its size is printed at a
 // chosen place and size on A3 and A4, portrait and landscape; the page is
 // rendered at 1 pixel per millimetre and every square must land within 1 mm
-// of where it belongs. Skipped without such a server.
+// of where it belongs. Queues of the tests' own with a default paper of their
+// own: the dialog starts on that paper and the page comes out on it, and the
+// driver's page dialog opens on the paper the print dialog holds. Skipped
+// without such a server.
 #include "printing/cattura_finestra.h"
 #include "printing/frmavviastampa.h"
 #include "printing/motore_stampa.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +36,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -141,6 +146,40 @@ protected:
         verificaQuadrati(pagina, margini.left() + x, margini.top() + y, w, h, caso, spostamento);
     }
 
+    // A key sheet's print of the window through the dialog, on the printer in
+    // use turned landscape, with the margins and size written into the
+    // dialog's boxes. The page, turned upright as the sheet was printed
+    // (spostamento: as Raddrizza gives it); null after a failure.
+    QImage stampaDalDialogo(const QString &segno, const QRect &rettangolo, QPageSize::PageSizeId carta,
+                            double &spostamento)
+    {
+        int l = 0, a = 0;
+        if (!FoglioStampa(l, a, 2)) {
+            ADD_FAILURE() << messaggi.testi().join('|').toStdString();
+            return {};
+        }
+        bool chiuso = false;
+        ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+            d.Command1->click();
+            d.txtPrX->setText(QString::number(rettangolo.x()));
+            d.txtPrY->setText(QString::number(rettangolo.y()));
+            d.txtPrW->setText(QString::number(rettangolo.width()));
+            d.txtPrH->setText(QString::number(rettangolo.height()));
+            d.cmdStampa->click();
+            chiuso = d.chiusa();
+            if (!chiuso)
+                d.cmdChiudi->click();
+        });
+        EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
+        if (!chiuso) {
+            ADD_FAILURE() << "not printed: " << messaggi.testi().join('|').toStdString();
+            return {};
+        }
+        QImage pagina = attendiPagina(segno);
+        spostamento = pagina.isNull() ? 0.0 : coda_pdf::Raddrizza(pagina, carta);
+        return pagina;
+    }
+
     // Runs a CUPS administration command against the private server.
     static void amministra(const char *comando, const QStringList &argomenti)
     {
@@ -196,24 +235,8 @@ TEST_F(StampaSuCodaInMm, DalDialogoAllaCodaConIMarginiScelti)
     finestra.resize(400, 300);
     const QString segno = QStringLiteral("dialogo-%1").arg(QCoreApplication::applicationPid());
     MotoreStampa::istanza().ImpostazioniStampante.pagina = QPageSize(QPageSize::A3);
-    int l = 0, a = 0;
-    ASSERT_TRUE(FoglioStampa(l, a, 2));
-    bool chiuso = false;
-    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
-        d.Command1->click();
-        d.txtPrX->setText(QStringLiteral("30"));
-        d.txtPrY->setText(QStringLiteral("20"));
-        d.txtPrW->setText(QStringLiteral("300"));
-        d.txtPrH->setText(QStringLiteral("212"));
-        d.cmdStampa->click();
-        chiuso = d.chiusa();
-        if (!chiuso)
-            d.cmdChiudi->click();
-    });
-    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, segno));
-    ASSERT_TRUE(chiuso) << messaggi.testi().join('|').toStdString();
-    QImage pagina = attendiPagina(segno);
-    const double spostamento = coda_pdf::Raddrizza(pagina, QPageSize::A3);
+    double spostamento = 0;
+    const QImage pagina = stampaDalDialogo(segno, QRect(30, 20, 300, 212), QPageSize::A3, spostamento);
     verificaQuadrati(pagina, 30, 20, 300, 212, "dialog", spostamento);
 }
 
@@ -379,6 +402,185 @@ TEST_F(StampaSuCodaInMm, IlDialogoDelDriverCambiaLaCartaSoloConOk)
             EXPECT_EQ(a, 297);
         }
     }
+}
+
+// A queue of a test's own, with the PDF queue's driver and the defaults given.
+// dispositivo: "file:/dev/null", or "cups-pdf:/" and the default queue for one
+// whose pages are written where the default queue writes them.
+std::unique_ptr<coda_pdf::CodaDiProva> CodaConCarta(const QString &nome, const QString &dispositivo,
+                                                    const QStringList &opzioni)
+{
+    return std::make_unique<coda_pdf::CodaDiProva>(nome, dispositivo,
+                                                   QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
+                                                   opzioni);
+}
+
+// The first selection of a queue takes the queue's own paper and orientation:
+// on an A3 printer the dialog says A3 and does not ask for A3.
+TEST_F(StampaSuCodaInMm, IlPrimoDialogoSiApreSullaCartaDellaCoda)
+{
+    struct Caso {
+        const char *nome;
+        QStringList opzioni;   // the queue's defaults
+        int orientamento;      // asked for by the sheet: 2 as the key sheets do, 0 none
+        int larghezza, altezza;
+        const char *titolo;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"A3", {QStringLiteral("PageSize=A3")}, 2, 420, 297, " Dimensioni foglio: A3,  Orizzontale", false},
+        {"A3 landscape by the queue",
+         {QStringLiteral("PageSize=A3"), QStringLiteral("orientation-requested-default=4")},
+         0, 420, 297, " Dimensioni foglio: A3,  Orizzontale", false},
+        {"A4 portrait by the queue", {QStringLiteral("PageSize=A4")}, 0, 210, 297,
+         " Dimensioni foglio: A4,  Verticale", true},
+        // 279.4 x 215.9 mm: too small for the A3 size the dialog starts with.
+        {"Letter", {QStringLiteral("PageSize=Letter")}, 2, 279, 215, " Dimensioni foglio: Letter,  Orizzontale", true},
+    };
+    MotoreStampa &m = MotoreStampa::istanza();
+    finestra.resize(400, 280);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        m.Azzera();
+        const auto coda = CodaConCarta(QStringLiteral("contarello-carta"), QStringLiteral("file:/dev/null"), c.opzioni);
+        ASSERT_TRUE(coda->fatta());
+        m.NomeStampante = coda->nome();
+        int l = 0, a = 0;
+        ASSERT_TRUE(FoglioStampa(l, a, c.orientamento)) << messaggi.testi().join('|').toStdString();
+        EXPECT_EQ(l, c.larghezza);
+        EXPECT_EQ(a, c.altezza);
+        QString titolo;
+        bool avviso = false, lampeggia = false;
+        ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+            titolo = d.fraFoglio->title();
+            avviso = !d.lblFuoriFoglio->isHidden();
+            lampeggia = d.Timer1->isActive();
+            d.cmdChiudi->click();
+        });
+        EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, QStringLiteral("carta")));
+        EXPECT_EQ(titolo.toStdString(), c.titolo);
+        EXPECT_EQ(avviso, c.avviso);
+        EXPECT_EQ(lampeggia, c.avviso);
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
+}
+
+// On a US Letter printer the key sheet comes out on a Letter page.
+TEST_F(StampaSuCodaInMm, SuUnaCodaLetterIlFoglioEsceSuLetter)
+{
+    const auto lettera = CodaConCarta(QStringLiteral("contarello-letter"), QStringLiteral("cups-pdf:/") + coda,
+                                      {QStringLiteral("PageSize=Letter")});
+    ASSERT_TRUE(lettera->fatta());
+    MotoreStampa::istanza().NomeStampante = lettera->nome();
+    finestra.resize(400, 280);
+    const QString segno = QStringLiteral("lettera-%1").arg(QCoreApplication::applicationPid());
+    double spostamento = 0;
+    // A size that fits the page.
+    const QImage pagina = stampaDalDialogo(segno, QRect(10, 10, 250, 180), QPageSize::Letter, spostamento);
+    ASSERT_FALSE(pagina.isNull());
+    // 279.4 x 215.9 mm, not A4's 297 x 210.
+    EXPECT_NEAR(pagina.width(), 279.4, 1.5);
+    EXPECT_NEAR(pagina.height(), 215.9, 1.5);
+    verificaQuadrati(pagina, 10, 10, 250, 180, "Letter", spostamento);
+}
+
+// Acts on Qt's page dialog once it is open (it is modal: what opened it
+// returns once it is closed), then closes it with Cancel if the action did
+// not close it.
+void NelDialogoDellaPagina(std::function<void(QPageSetupDialog &)> azione)
+{
+    auto *attesa = new QTimer;
+    attesa->setInterval(10);
+    QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
+        auto *dialogo = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        attesa->stop();
+        attesa->deleteLater();
+        azione(*dialogo);
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    attesa->start();
+}
+
+// What Qt's page dialog shows: its paper and whether it is landscape.
+struct PaginaMostrata {
+    QPageSize::PageSizeId carta = QPageSize::Custom;
+    bool orizzontale = false;
+    bool operator==(const PaginaMostrata &) const = default;
+};
+
+// "Proprieta'" opens on the paper and orientation the print dialog holds, OK
+// keeps what it shows, Cancel changes nothing.
+TEST_F(StampaSuCodaInMm, ProprietaSiApreSullaCartaDelDialogo)
+{
+    const auto a4 = CodaConCarta(QStringLiteral("contarello-proprieta"), QStringLiteral("file:/dev/null"),
+                                 {QStringLiteral("PageSize=A4")});
+    ASSERT_TRUE(a4->fatta());
+    MotoreStampa &m = MotoreStampa::istanza();
+    m.NomeStampante = a4->nome();
+    finestra.resize(400, 280);
+    int l = 0, a = 0;
+    ASSERT_TRUE(FoglioStampa(l, a, 2)) << messaggi.testi().join('|').toStdString();
+
+    enum class Scelta { NienteOk, A3Ok, A4VerticaleAnnulla };
+    struct Passo {
+        Scelta scelta;
+        PaginaMostrata mostrata;   // what the page dialog shows when it opens
+        const char *titolo;        // the print dialog's caption afterwards
+        int larghezza, altezza;    // the printable page afterwards
+    };
+    const Passo passi[] = {
+        // The queue's A4, turned as the key sheet asks; A3 chosen there.
+        {Scelta::A3Ok, {QPageSize::A4, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        // Opened again: A3, and OK keeps it.
+        {Scelta::NienteOk, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        // A4 upright chosen, then Cancel: nothing changes.
+        {Scelta::A4VerticaleAnnulla, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+        {Scelta::NienteOk, {QPageSize::A3, true}, " Dimensioni foglio: A3,  Orizzontale", 420, 297},
+    };
+    std::vector<PaginaMostrata> mostrate;
+    std::vector<std::string> titoli;
+    std::vector<std::pair<int, int>> fogli;
+    ImpostaOsservatoreDialogoProva([&](frmAvviaStampa &d) {
+        for (const Passo &p : passi) {
+            NelDialogoDellaPagina([&](QPageSetupDialog &dialogo) {
+                // Its own widgets, as a user sees and sets them.
+                auto *carta = dialogo.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                auto *orizzontale = dialogo.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                auto *verticale = dialogo.findChild<QRadioButton *>(QStringLiteral("portrait"));
+                if (!carta || !orizzontale || !verticale) {
+                    ADD_FAILURE() << "the page dialog's widgets are not there";
+                    return;
+                }
+                mostrate.push_back({carta->currentData().value<QPageSize>().id(), orizzontale->isChecked()});
+                const QPageSize::PageSizeId scelta = p.scelta == Scelta::A3Ok ? QPageSize::A3 : QPageSize::A4;
+                if (p.scelta != Scelta::NienteOk)
+                    carta->setCurrentIndex(carta->findText(QPageSize::name(scelta)));
+                if (p.scelta == Scelta::A4VerticaleAnnulla) {
+                    verticale->click();
+                    dialogo.reject();
+                } else {
+                    dialogo.accept();
+                }
+            });
+            d.cmdProprieta->click();
+            titoli.push_back(d.fraFoglio->title().toStdString());
+            fogli.emplace_back(m.LarghezzaFoglio, m.AltezzaFoglio);
+        }
+        d.cmdChiudi->click();
+    });
+    EXPECT_TRUE(StampaFCPB(&finestra, 0, 0, l, a, 0, QStringLiteral("proprieta")));
+    ASSERT_EQ(mostrate.size(), std::size(passi));
+    for (size_t i = 0; i < std::size(passi); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mostrate[i].carta, passi[i].mostrata.carta);
+        EXPECT_EQ(mostrate[i].orizzontale, passi[i].mostrata.orizzontale);
+        EXPECT_EQ(titoli[i], passi[i].titolo);
+        EXPECT_EQ(fogli[i], std::make_pair(passi[i].larghezza, passi[i].altezza));
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
 }
 
 } // namespace
