@@ -360,6 +360,10 @@ void FormMenu::mnuLanguage_Click(int Index)
     const QString lingua = m_lingue[Index];
     LinguaCorrente = lingua;
     AggiornaLinguaQt();
+    // The shared texts (counter captions, log headings, instructions, the
+    // Zefirpad messages) follow at once, before any event is dispatched, so
+    // every window built from now on speaks the new language alone.
+    CaricaTestiCondivisi();
 
     const QPointer<FormMenu> guardia(this);
     QList<QPointer<Form>> finestre;
@@ -434,9 +438,13 @@ void FormMenu::mnuInput_Click(int Index)
 
 void FormMenu::testoTempoScansione()
 {
-    m_etichettaTempo->setText(QStringLiteral("Velocità scansione: ") +
-                              FormattaNumero(DurataPassoScansione / 4.0, QStringLiteral("##0.00")) +
-                              QStringLiteral(" secondi"));
+    // The words around the step come from the language file (the window's
+    // section); the step itself is written with the user's decimal separator.
+    const QString sezione = nome();
+    m_etichettaTempo->setText(
+        TestoLingua(sezione, QStringLiteral("LabelTempoScansione.Velocita"), QStringLiteral("Velocità scansione: ")) +
+        FormattaNumero(DurataPassoScansione / 4.0, QStringLiteral("##0.00")) +
+        TestoLingua(sezione, QStringLiteral("LabelTempoScansione.Secondi"), QStringLiteral(" secondi")));
 }
 
 void FormMenu::mnuTempoScansione_Click()

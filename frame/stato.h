@@ -33,7 +33,8 @@ extern int16_t Totale;
 extern int16_t Addendo1;
 extern int16_t Addendo2;
 
-// Shared texts, read once at start-up in this order (see CaricaTestiCondivisi).
+// Shared texts, read at start-up and again whenever a language is picked, in
+// this order (see CaricaTestiCondivisi).
 extern QString TestoErrati;
 extern QString TestoEsatti;
 extern QString Spazio;
@@ -69,7 +70,8 @@ QString MessaggioFoglioNonDisponibile();
 // Sets the four settings to their defaults. Reads and writes no file.
 void InizializzaImpostazioni();
 
-// Fills the 27 shared texts from the current language, in their fixed order.
+// Fills the 27 shared texts from the current language, in their fixed order:
+// at start-up, and when the main menu's language menu sets a new language.
 void CaricaTestiCondivisi();
 
 // Puts every shared variable back to its start-of-run value (tests use it

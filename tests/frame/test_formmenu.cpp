@@ -376,8 +376,9 @@ TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
     EXPECT_EQ(voce(m, "mnuLanguage", 0)->text(), "English");
     EXPECT_EQ(voce(m, "MnuSuoni")->text(), "Sounds on");
     EXPECT_EQ(MLSReadIniValue(dir.filePath("LangSetting.ini"), "Language", "CurrentLanguage"), "English");
-    // The shared texts keep the language of start-up.
-    EXPECT_EQ(TestoEsatti, "Esatte");
+    // The shared texts follow at once: the windows opened next speak English alone.
+    EXPECT_EQ(TestoEsatti, "Right");
+    EXPECT_EQ(TestoErrati, "Wrong");
 
     // A new build of the menu (and a new run) starts in the chosen language.
     GestoreFinestre::istanza().scaricaTutte();
@@ -391,6 +392,7 @@ TEST_F(MenuPrincipale, LaLinguaSceltaTraduceSubitoESiRicorda)
     // And back: Qt's dialogs follow again.
     voce(n, "mnuLanguage", 1)->trigger();
     EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Landscape"), "Orizzontale");
+    EXPECT_EQ(TestoEsatti, "Esatte");
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

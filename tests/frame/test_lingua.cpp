@@ -1,5 +1,8 @@
+#include "controls/collegamento_zf.h"
 #include "frame/avvio.h"
+#include "frame/formmenu.h"
 #include "frame/lingua.h"
+#include "frame/suoni.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "platform/didascalie.h"
@@ -9,13 +12,22 @@
 #include "tests/support/messaggi_prova.h"
 #include "tests/support/support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -318,6 +330,243 @@ TEST(FileDiLingua, LeDueLingueDannoGliStessiTesti)
     for (const char *chiave : {"EsercizioNonDisponibile", "MenuNonDisponibile", "StampaNessunaStampante",
                                "StampaErrore", "StampaStampanteFerma", "StampaCodaRifiuta", "StampaMarginiTroppoGrandi"})
         EXPECT_EQ(italiano.at("Messaggi").count(chiave), 1u) << chiave;
+}
+
+// ---------------------------------------------------------------- one language on the screen
+
+// The texts that one language file of the program writes and the other writes
+// differently (access marks and enclosing quotes left out).
+QSet<QString> TestiSoloDi(const QString &lingua, const QString &altra)
+{
+    auto pulito = [](QString t) {
+        if (t.size() >= 2 && t.startsWith('"') && t.endsWith('"'))
+            t = t.mid(1, t.size() - 2);
+        return t.remove('&').trimmed();
+    };
+    const auto questa = LeggiFileDelProgramma(lingua);
+    const auto quella = LeggiFileDelProgramma(altra);
+    QSet<QString> r;
+    for (const auto &[sezione, chiavi] : questa)
+        for (const auto &[chiave, valore] : chiavi) {
+            const QString t = pulito(valore);
+            const auto s = quella.find(sezione);
+            const bool uguale = s != quella.end() && s->second.count(chiave) && pulito(s->second.at(chiave)) == t;
+            if (!t.isEmpty() && !uguale)
+                r.insert(t);
+        }
+    // A text one file writes for one thing may be the other's text for another.
+    for (const auto &[sezione, chiavi] : quella)
+        for (const auto &[chiave, valore] : chiavi)
+            r.remove(pulito(valore));
+    return r;
+}
+
+// Every text a window shows: captions, tool tips, boxes, the log panel and the
+// menu items, without access marks.
+QStringList TestiMostrati(Form *f)
+{
+    QStringList r;
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(f))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            r << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            r << b->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            r << e->text();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            r << t->toPlainText().split('\n');
+        r << w->toolTip();
+    }
+    for (QAction *a : f->findChildren<QAction *>())
+        if (a->isVisible())
+            r << a->text();
+    if (auto *e = dynamic_cast<FinestraEsercizio *>(f))
+        r << e->TestoLog().split("\r\n");
+    QStringList testi;
+    for (QString t : r)
+        if (!(t = t.remove('&').trimmed()).isEmpty())
+            testi << t;
+    return testi;
+}
+
+// What the windows say in one language.
+struct TestiAttesi {
+    const char *lingua;
+    const char *altra;
+    const char *istruzioni[3];   // one of them, by the bar covered
+    const char *esatte;
+    const char *errate;
+    const char *intestazione;    // the log heading
+    const char *collegata;       // the Zefirpad's "touch on" message
+    const char *domanda;         // the key sheet's question
+    const char *tempoAperto;     // the scanning-time label as the panel opens
+    int passo;                   // a step set on its scroll bar
+    const char *tempoPasso;      // and the label then
+};
+
+// The program as a teacher meets it: started in Italiano, then Lingua >
+// English in the main menu, then the bars within 10 with the mouse, with the
+// switches and with the Zefirpad keyboard, then the scanning-time panel, then
+// back to Italiano. Every window opened after a pick speaks the language
+// picked alone: its instruction, counters, log heading and messages too.
+class UnaLinguaSulloSchermo : public ConFinestre<StatoPulito> {
+protected:
+    void SetUp() override
+    {
+        ConFinestre::SetUp();
+        for (const char *lingua : {"Italiano", "English"}) {
+            QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/") + lingua + ".lng");
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lingua;
+            scriviFile(QString::fromLatin1(lingua) + ".lng", f.readAll());
+        }
+        scriviFile("LangSetting.ini", "[Language]\nCurrentLanguage=Italiano\n");
+        ImpostaRegistroSuoni([](const QString &) {});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // A Zefirpad service that turns touch input on at the first request.
+        ASSERT_TRUE(servizio.listen(QHostAddress::LocalHost));
+        QObject::connect(&servizio, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *s = servizio.nextPendingConnection())
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                    if (s->readAll().contains("REQ-TOUCH"))
+                        s->write("OK");
+                });
+        });
+        CollegamentoZF::ImpostaIndirizzo("127.0.0.1", servizio.serverPort());
+        messaggi.risposta = QMessageBox::No;
+    }
+    void TearDown() override
+    {
+        ConFinestre::TearDown();
+        CollegamentoZF::ImpostaIndirizzo(QString(), 0);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    static Form *attiva() { return GestoreFinestre::istanza().attiva(); }
+    static void clic(const char *pulsante)
+    {
+        ASSERT_NE(attiva(), nullptr);
+        auto *b = attiva()->ctl<QAbstractButton>(pulsante);
+        ASSERT_NE(b, nullptr) << attiva()->nome().toStdString() << " " << pulsante;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QAction *voce(const char *nome, int indice = -1) { return attiva()->ctl<QAction>(nome, indice); }
+
+    void scegliLingua(const QString &lingua)
+    {
+        auto *menu = dynamic_cast<FormMenu *>(attiva());
+        ASSERT_NE(menu, nullptr);
+        const qsizetype i = menu->lingueMenu().indexOf(lingua);
+        ASSERT_GE(i, 0);
+        voce("mnuLanguage", int(i))->trigger();
+    }
+
+    // From the main menu, in the input mode given: "Uso delle barre", then
+    // "Fino al 10".
+    Form *apriBarre10(int modalita)
+    {
+        voce("mnuInput", modalita)->trigger();
+        clic("Command2");
+        EXPECT_EQ(attiva()->nome(), "FormMenuBarre");
+        clic("Command2");
+        return attiva();
+    }
+
+    // No text of the window is one that only the other language writes.
+    void parlaSolo(Form *f, const QString &lingua, const QString &altra)
+    {
+        const QSet<QString> estranei = TestiSoloDi(altra, lingua);
+        ASSERT_FALSE(estranei.isEmpty());
+        const QStringList testi = TestiMostrati(f) + messaggi.testi();
+        for (const QString &t : testi)
+            for (const QString &e : estranei)
+                EXPECT_FALSE(t == e || (e.size() >= 8 && t.contains(e)))
+                    << f->nome().toStdString() << ": \"" << t.toStdString() << "\" is " << altra.toStdString();
+    }
+
+    // The bar window in the language of t: instruction, counters, log
+    // heading, then its log panel open; "Esci" takes it back to the main menu.
+    void barreIn(int modalita, const char *finestra, const TestiAttesi &t)
+    {
+        SCOPED_TRACE(finestra);
+        auto *f = dynamic_cast<FinestraEsercizio *>(apriBarre10(modalita));
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->nome(), finestra);
+        auto *istruzione = f->ctl<QLabel>("Label3");
+        ASSERT_NE(istruzione, nullptr);
+        EXPECT_TRUE(QStringList({t.istruzioni[0], t.istruzioni[1], t.istruzioni[2]}).contains(istruzione->text()))
+            << istruzione->text().toStdString();
+        EXPECT_EQ(f->ctl<QLabel>("EtichettaEsatti")->text(), t.esatte);
+        EXPECT_EQ(f->ctl<QLabel>("EtichettaErrati")->text(), t.errate);
+        EXPECT_EQ(f->TestoLog(), t.intestazione);
+        if (modalita == InputTastieraZF) {
+            // The service's "OK": touch input is on, and the pupil is told.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !messaggi.isEmpty(); }, 5000));
+            voce("mnuStamopaZF")->trigger();   // the key sheet's question, answered No
+        }
+        voce("mnuStampa")->trigger();
+        EXPECT_TRUE(f->ctl<QWidget>("PictureStampa")->isVisible());
+        parlaSolo(f, t.lingua, t.altra);
+        clic("CommandChiudi");
+        voce("mnuEsci")->trigger();
+        clic("Command1");   // "Torna al menù principale"
+        ASSERT_EQ(attiva()->nome(), "FormMenu");
+    }
+
+    QTcpServer servizio;
+    MessaggiDiProva messaggi;
+};
+
+TEST_F(UnaLinguaSulloSchermo, DopoLaSceltaOgniFinestraParlaLaLinguaScelta)
+{
+    IstanzaUnica istanza(dir.filePath("istanza.lock"));
+    ASSERT_TRUE(Main(istanza));
+    clic("BottoneAvvio");
+    ASSERT_EQ(attiva()->nome(), "FormMenu");
+
+    const TestiAttesi casi[] = {
+        {"English",
+         "Italiano",
+         {"How many squares are in the red bar?", "How many squares are in the light blue bar?",
+          "How many squares are in the green bar?"},
+         "Right:  0",
+         "Wrong:  0",
+         "\r\n     Bar exercises - sums up to 10\r\n\r\n",
+         "The Zefirpad keyboard is connected. Have fun!",
+         "Would you like to print the overlay sheet for the Zefirpad keyboard?",
+         "Scanning speed: 1.00 seconds per step",
+         7,
+         "Scanning speed: 1.75 seconds per step"},
+        {"Italiano",
+         "English",
+         {"Quanti quadretti ha la barra rossa?", "Quanti quadretti ha la barra azzurra?",
+          "Quanti quadretti ha la barra verde?"},
+         "Esatte:  0",
+         "Errate:  0",
+         "\r\n     Esercizi con le barre - somme fino a 10\r\n\r\n",
+         "La tastiera Zefirpad è collegata. Buon lavoro!",
+         "Vuoi stampare il foglio da appoggiare sulla tastiera Zefirpad?",
+         "Velocità scansione: 1.75 secondi",
+         60,
+         "Velocità scansione: 15.00 secondi"},
+    };
+    for (const TestiAttesi &t : casi) {
+        SCOPED_TRACE(t.lingua);
+        scegliLingua(t.lingua);
+        messaggi.clear();
+        barreIn(InputMouse, "FormBarre10", t);
+        barreIn(InputScansioneManuale, "FormBarre10Scansione", t);
+        barreIn(InputTastieraZF, "FormBarre10ZF", t);
+        EXPECT_EQ(messaggi.testi(), (QStringList{t.collegata, t.domanda}));
+
+        voce("mnuTempoScansione")->trigger();
+        auto *tempo = attiva()->ctl<QLabel>("LabelTempoScansione");
+        EXPECT_EQ(tempo->text(), t.tempoAperto);
+        attiva()->ctl<QScrollBar>("HScrollScansione")->setValue(t.passo);
+        EXPECT_EQ(tempo->text(), t.tempoPasso);
+        clic("CommandConfermaTempoInput");
+    }
 }
 
 TEST(Contatori, SiFermanoAlMassimo)
