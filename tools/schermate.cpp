@@ -11,6 +11,13 @@
 // Nothing is printed, played or written next to the program: the language
 // files are read from a copy, sounds and message boxes are silenced, waits
 // for animations are skipped (the block exchange is drawn frame by frame).
+// Clicks are made as the pupil makes them, once the pause that follows the
+// opening of a window is over (the program ignores presses inside it).
+//
+// A stage's picture is taken only when the step before it took effect (the
+// help squares shown, the answer in, the window reached...): a picture named
+// for a stage it does not show is worse than none. Every picture not taken
+// is named at the end, and the exit status is then 1.
 #include "controls/tastiera_hdu_scansione.h"
 #include "controls/tastiera_numerica_scansione.h"
 #include "controls/tasto_scansione.h"
@@ -40,6 +47,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -135,22 +143,56 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // A picture of w now; a picture that cannot be written is not taken.
     void salva(QWidget *w, const QString &nome)
     {
         QCoreApplication::processEvents();
         const QString percorso = QDir(m_uscita).filePath(nome + QStringLiteral(".png"));
-        if (w->grab().save(percorso)) {
+        if (w->grab().save(percorso))
             ++m_scritte;
-        } else {
-            std::fprintf(stderr, "schermate: cannot write %s\n", qPrintable(percorso));
-            ++m_errori;
-        }
+        else
+            nonPresa(nome, QStringLiteral("cannot write %1").arg(percorso));
+    }
+
+    // The picture of a stage, when its step took effect: fatto is asked once
+    // the events the step left behind have run.
+    void fotografa(QWidget *w, const QString &nome, const std::function<bool()> &fatto, const char *attesa)
+    {
+        QCoreApplication::processEvents();
+        if (w && fatto())
+            salva(w, nome);
+        else
+            nonPresa(nome, QString::fromLatin1(attesa));
+    }
+
+    // A picture that could not be taken: named now and at the end. A picture
+    // of that name from an earlier run would show something else: it goes.
+    void nonPresa(const QString &nome, const QString &perche)
+    {
+        std::fprintf(stderr, "schermate: %s not taken: %s\n", qPrintable(nome), qPrintable(perche));
+        m_nonPrese << nome;
+        QFile::remove(QDir(m_uscita).filePath(nome + QStringLiteral(".png")));
     }
 
     void manca(const QString &cosa)
     {
         std::fprintf(stderr, "schermate: %s\n", qPrintable(cosa));
         ++m_errori;
+    }
+
+    // A click as the pupil makes it: once the pause that follows the opening
+    // of its window is over (the program ignores a press inside it). The
+    // wait is bounded: a pause that never ends shows as a step that did not
+    // take effect.
+    static void cliccaDopoLaPausa(QWidget *w)
+    {
+        if (!w)
+            return;
+        auto &gestore = GestoreFinestre::istanza();
+        const QDeadlineTimer limite(gestore.pausaClic() + 5000);
+        while (gestore.inPausaClic(w) && !limite.hasExpired())
+            QTest::qWait(10);
+        QTest::mouseClick(w, Qt::LeftButton);
     }
 
     Form *apri(const QString &nome, QSize schermo)
@@ -183,28 +225,46 @@ public:
             TitoloEsercizio = nome;
             // A key sheet hands itself to the print dialog when it opens,
             // then unloads itself: its picture is taken there.
+            bool foglioPreso = false;
             ImpostaStampaFoglioProva({[](int &, int &, int) { return true; },
                                       [&](QWidget *foglio, int, int, int, int, int, const QString &) {
                                           if (auto *w = foglio->window())
                                               w->resize(schermo);
                                           salva(foglio, base(nome, schermo));
+                                          foglioPreso = true;
                                           return true;
                                       }});
             Form *f = apri(nome, schermo);
             ImpostaStampaFoglioProva({});
             QPointer<Form> guardia(f);
-            if (!f || !guardia || qobject_cast<FormStampaFoglio *>(f)) {
+            if (foglioPreso) {
                 chiudiTutto();
                 continue;
             }
-            salva(f, base(nome, schermo));
-            if (auto *e = qobject_cast<FinestraEsercizio *>(f); e && e->mnuStampa()) {
+            fotografa(guardia, base(nome, schermo), [&] { return guardia->isVisible(); }, "the window did not open");
+            if (auto *e = qobject_cast<FinestraEsercizio *>(guardia.data()); e && e->mnuStampa()) {
                 e->mnuStampa()->trigger();
-                if (guardia)
-                    salva(f, base(nome, schermo) + QStringLiteral("_stampa"));
+                fotografa(guardia, base(nome, schermo) + QStringLiteral("_stampa"),
+                          [&] { return e->pannelloStampaAperto(); }, "the print panel did not open");
             }
             chiudiTutto();
         }
+    }
+
+    // Whether the bars window shows every help square of its addition.
+    static bool aiutoMostrato(const FinestraBarre *f)
+    {
+        if (!f->modello().haAddizione())
+            return false;
+        for (Barra b : {Barra::Addendo1, Barra::Addendo2, Barra::Somma}) {
+            const int n = f->modello().quadrettiAiuto(b);
+            if (n > f->elementiAiuto(b))
+                return false;
+            for (int i = 0; i < n; ++i)
+                if (!f->aiuto(b, i) || !f->aiuto(b, i)->isVisibleTo(f))
+                    return false;
+        }
+        return true;
     }
 
     // The bar windows: the first addition, the help squares, a right answer.
@@ -213,28 +273,30 @@ public:
         for (const char *nome : {"FormBarre10", "FormBarre20", "FormBarre10Tastiera"}) {
             ricomincia();
             NumeroMassimo = QLatin1String(nome) == QLatin1String("FormBarre20") ? 20 : 10;
-            auto *f = qobject_cast<FinestraBarre *>(apri(QString::fromLatin1(nome), schermo));
-            if (!f) {
-                chiudiTutto();
-                continue;
-            }
             const QString b = base(QStringLiteral("%1_esercizio").arg(QLatin1String(nome)), schermo);
-            salva(f, b + QStringLiteral("_1_inizio"));
-            QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
-            salva(f, b + QStringLiteral("_2_aiuto"));
-            if (auto *b10 = qobject_cast<FormBarre10 *>(f)) {
-                QTest::mouseClick(b10->PulsanteNumero(f->RispostaEsatta()), Qt::LeftButton);
-            } else {
+            QPointer<FinestraBarre> f = qobject_cast<FinestraBarre *>(apri(QString::fromLatin1(nome), schermo));
+            fotografa(f, b + QStringLiteral("_1_inizio"),
+                      [&] { return f->pronta() && f->modello().haAddizione() && !f->modello().risolta(); },
+                      "no addition on the board");
+            if (f)
+                cliccaDopoLaPausa(f->PulsanteAiuto());
+            fotografa(f, b + QStringLiteral("_2_aiuto"), [&] { return aiutoMostrato(f); },
+                      "the help squares are not shown");
+            if (auto *b10 = qobject_cast<FormBarre10 *>(f.data())) {
+                cliccaDopoLaPausa(b10->PulsanteNumero(f->RispostaEsatta()));
+            } else if (f) {
                 QTest::keyClicks(f->TestoInput(), QString::number(f->RispostaEsatta()));
                 QTest::keyClick(f->TestoInput(), Qt::Key_Return);
             }
-            salva(f, b + QStringLiteral("_3_giusta"));
+            fotografa(f, b + QStringLiteral("_3_giusta"), [&] { return f->modello().risolta(); },
+                      "the answer was not taken");
             chiudiTutto();
         }
     }
 
-    // Opens an exercise from its menu, as the pupil does.
-    Form *dalMenu(const QString &menu, const QString &pulsante, int indice, QSize schermo)
+    // Opens an exercise from its menu, as the pupil does: the window named
+    // atteso, or nullptr when another is in front.
+    Form *dalMenu(const QString &menu, const QString &pulsante, int indice, const QString &atteso, QSize schermo)
     {
         Form *m = apri(menu, schermo);
         if (!m)
@@ -244,14 +306,17 @@ public:
             manca(QStringLiteral("no button %1(%2) in %3").arg(pulsante).arg(indice).arg(menu));
             return nullptr;
         }
-        QTest::mouseClick(b, Qt::LeftButton);
+        cliccaDopoLaPausa(b);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Form *f = GestoreFinestre::istanza().attiva();
-        if (f) {
-            QApplication::setActiveWindow(f);
-            f->resize(schermo);
-            QCoreApplication::processEvents();
+        if (!f || f->objectName() != atteso) {
+            std::fprintf(stderr, "schermate: %s(%d) in %s did not open %s\n", qPrintable(pulsante), indice,
+                         qPrintable(menu), qPrintable(atteso));
+            return nullptr;
         }
+        QApplication::setActiveWindow(f);
+        f->resize(schermo);
+        QCoreApplication::processEvents();
         return f;
     }
 
@@ -261,25 +326,45 @@ public:
         const struct {
             const char *pulsante;
             int indice;
-        } livelli[] = {{"Command1", 27}, {"Command1", 12}, {"Command2", 3}};
+            const char *finestra;
+        } livelli[] = {{"Command1", 27, "FormNumeriTotale"},
+                       {"Command1", 12, "FormNumeriTotale"},
+                       {"Command2", 3, "FormNumeriAddendo"}};
         for (const auto &l : livelli) {
             ricomincia();
-            auto *f = qobject_cast<FinestraNumeriMouse *>(
-                dalMenu(QStringLiteral("FormMenuNumeri"), QString::fromLatin1(l.pulsante), l.indice, schermo));
-            if (!f) {
-                chiudiTutto();
-                continue;
+            const QString nome = QString::fromLatin1(l.finestra);
+            QPointer<FinestraNumeriMouse> f = qobject_cast<FinestraNumeriMouse *>(
+                dalMenu(QStringLiteral("FormMenuNumeri"), QString::fromLatin1(l.pulsante), l.indice, nome, schermo));
+            const QString b = base(QStringLiteral("%1_%2_esercizio").arg(nome).arg(l.indice), schermo);
+            fotografa(f, b + QStringLiteral("_1_domanda"),
+                      [&] { return f->modello().haAddizione() && !f->modello().risolta(); }, "no question asked");
+            const QString cercato = f ? QString::number(f->modello().numeroCercato()) : QString();
+            if (f)
+                QTest::keyClicks(f->TestoInput()->CasellaInput(), cercato);
+            fotografa(f, b + QStringLiteral("_2_digitata"),
+                      [&] {
+                          return f->TestoInput()->CasellaInput()->text().remove(QRegularExpression(
+                                     QStringLiteral("\\D"))) == cercato;
+                      },
+                      "the answer is not in the box");
+            if (f)
+                QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
+            fotografa(f, b + QStringLiteral("_3_giusta"), [&] { return f->modello().risolta(); },
+                      "the answer was not taken");
+            const int disegnate = f ? f->modello().addizioniDisegnate() : 0;
+            const int errate = NumeroErrati;
+            if (f) {
+                f->PulsanteAvanti()->click();
+                QTest::keyClicks(f->TestoInput()->CasellaInput(),
+                                 QString::number(f->modello().numeroCercato() + 1));
+                QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
             }
-            const QString b = base(QStringLiteral("%1_%2_esercizio").arg(f->objectName()).arg(l.indice), schermo);
-            salva(f, b + QStringLiteral("_1_domanda"));
-            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().numeroCercato()));
-            salva(f, b + QStringLiteral("_2_digitata"));
-            QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
-            salva(f, b + QStringLiteral("_3_giusta"));
-            f->PulsanteAvanti()->click();
-            QTest::keyClicks(f->TestoInput()->CasellaInput(), QString::number(f->modello().numeroCercato() + 1));
-            QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
-            salva(f, b + QStringLiteral("_4_sbagliata"));
+            fotografa(f, b + QStringLiteral("_4_sbagliata"),
+                      [&] {
+                          return f->modello().addizioniDisegnate() == disegnate + 1 && !f->modello().risolta() &&
+                                 NumeroErrati == errate + 1;
+                      },
+                      "no wrong answer to a new addition");
             chiudiTutto();
         }
     }
@@ -289,21 +374,38 @@ public:
     void tabella(QSize schermo)
     {
         ricomincia();
-        auto *f = qobject_cast<FormTabella *>(dalMenu(QStringLiteral("FormMenuTabella"), QStringLiteral("Command2"), 10,
-                                                      schermo));
-        if (!f) {
-            chiudiTutto();
-            return;
-        }
-        for (QAction *livello : {f->mnuMedia(), f->mnuFacile(), f->mnudifficile()}) {
-            livello->trigger();
-            const QString b = base(QStringLiteral("FormTabella_%1").arg(livello->objectName()), schermo);
-            salva(f, b + QStringLiteral("_1_domanda"));
-            const int giusto = f->modello().NumeroDaTrovare();
-            QTest::mouseClick(f->Numero((giusto + 23) % 100), Qt::LeftButton);
-            QTest::mouseClick(f->Numero(giusto), Qt::LeftButton);
-            salva(f, b + QStringLiteral("_2_giusta"));
-            f->PulsanteAvanti()->click();
+        QPointer<FormTabella> f = qobject_cast<FormTabella *>(dalMenu(
+            QStringLiteral("FormMenuTabella"), QStringLiteral("Command2"), 10, QStringLiteral("FormTabella"), schermo));
+        const struct {
+            const char *voce;
+            LivelloTabella livello;
+            QAction *(FormTabella::*azione)() const;
+        } livelli[] = {{"mnuMedia", LivelloTabella::Media, &FormTabella::mnuMedia},
+                       {"mnuFacile", LivelloTabella::Facile, &FormTabella::mnuFacile},
+                       {"mnudifficile", LivelloTabella::Difficile, &FormTabella::mnudifficile}};
+        for (const auto &l : livelli) {
+            if (f)
+                (f->*l.azione)()->trigger();
+            const QString b = base(QStringLiteral("FormTabella_%1").arg(QLatin1String(l.voce)), schermo);
+            fotografa(f, b + QStringLiteral("_1_domanda"),
+                      [&] {
+                          return f->livello() == l.livello && f->modello().haDomanda() && !f->modello().risolta();
+                      },
+                      "no open question at this level");
+            const int giusto = f ? f->modello().NumeroDaTrovare() : 0;
+            const int sbagliato = (giusto + 23) % 100;
+            if (f) {
+                cliccaDopoLaPausa(f->Numero(sbagliato));
+                cliccaDopoLaPausa(f->Numero(giusto));
+            }
+            fotografa(f, b + QStringLiteral("_2_giusta"),
+                      [&] {
+                          return f->modello().stato(sbagliato) == StatoCella::Sbagliata &&
+                                 f->modello().stato(giusto) == StatoCella::Giusta;
+                      },
+                      "the wrong and the right cell were not taken");
+            if (f)
+                f->PulsanteAvanti()->click();
         }
         chiudiTutto();
     }
@@ -322,27 +424,42 @@ public:
     // animation frame by frame (at the first screen size only).
     void blocchi(QSize schermo, bool animazione)
     {
+        using Stadio = ModelloBlocchi::Stadio;
         for (const auto &[nome, tipo] : {std::pair{"FormLU", 2}, std::pair{"FormHLU", 5}}) {
             ricomincia();
             TipoEsercizio = int16_t(tipo);
+            const QString b = base(QStringLiteral("%1_esercizio").arg(QLatin1String(nome)), schermo);
             QPointer<FinestraBlocchiMouse> f =
                 qobject_cast<FinestraBlocchiMouse *>(apri(QString::fromLatin1(nome), schermo));
             if (!f) {
+                for (const char *fase : {"_1_addendo1", "_2_addendi", "_3_unione", "_6_risolto"})
+                    nonPresa(b + QLatin1String(fase), QStringLiteral("the window did not open"));
                 chiudiTutto();
                 continue;
             }
+            auto inStadio = [&](std::initializer_list<Stadio> stadi) {
+                return [&f, stadi = QList<Stadio>(stadi)] { return stadi.contains(f->modello().stadio()); };
+            };
             for (int i = 1; i <= 3; ++i)
                 if (auto *sw = f->findChild<ShockwaveFlash *>(QStringLiteral("ShockwaveFlash%1").arg(i)))
                     sw->impostaTimerAttivo(false);
-            const QString b = base(QStringLiteral("%1_esercizio").arg(QLatin1String(nome)), schermo);
             const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2();
             costruisci(f, a1);
-            salva(f, b + QStringLiteral("_1_addendo1"));
-            f->PulsanteConferma_Click();
-            costruisci(f, a2);
-            salva(f, b + QStringLiteral("_2_addendi"));
-            f->PulsanteConferma_Click();
-            salva(f, b + QStringLiteral("_3_unione"));
+            fotografa(f, b + QStringLiteral("_1_addendo1"),
+                      [&] { return f->modello().stadio() == Stadio::Addendo1 && f->modello().Costruito(1) == a1; },
+                      "the first addend is not built");
+            if (f) {
+                f->PulsanteConferma_Click();
+                costruisci(f, a2);
+            }
+            fotografa(f, b + QStringLiteral("_2_addendi"),
+                      [&] { return f->modello().stadio() == Stadio::Addendo2 && f->modello().Costruito(2) == a2; },
+                      "the second addend is not built");
+            if (f)
+                f->PulsanteConferma_Click();
+            fotografa(f, b + QStringLiteral("_3_unione"),
+                      inStadio({Stadio::CambioUnitaOfferto, Stadio::CambioLunghiOfferto, Stadio::TotaleRichiesto}),
+                      "the addends were not put together");
             int passo = 0;
             m_duranteAttesa = [&](double) {
                 if (!f)
@@ -357,20 +474,21 @@ public:
             if (f && f->PulsanteCambioUDa() && f->PulsanteCambioUDa()->isVisible()) {
                 ++passo;
                 f->PulsanteCambioUDa_Click();
-                if (f)
-                    salva(f, b + QStringLiteral("_4_dopo_cambio_unita"));
+                fotografa(f, b + QStringLiteral("_4_dopo_cambio_unita"),
+                          inStadio({Stadio::CambioLunghiOfferto, Stadio::TotaleRichiesto}),
+                          "the exchange of units did not end");
             }
             if (f && f->PulsanteCambioDaH() && f->PulsanteCambioDaH()->isVisible()) {
                 ++passo;
                 f->PulsanteCambioDaH_Click();
-                if (f)
-                    salva(f, b + QStringLiteral("_5_dopo_cambio_lunghi"));
+                fotografa(f, b + QStringLiteral("_5_dopo_cambio_lunghi"), inStadio({Stadio::TotaleRichiesto}),
+                          "the exchange of longs did not end");
             }
             if (f) {
                 f->TestoInput()->setText(QString::number(a1 + a2));
                 f->TestoInput_KeyUp(13, 0);
-                salva(f, b + QStringLiteral("_6_risolto"));
             }
+            fotografa(f, b + QStringLiteral("_6_risolto"), inStadio({Stadio::Risolto}), "the total was not taken");
             m_duranteAttesa = {};
             chiudiTutto();
         }
@@ -383,46 +501,57 @@ public:
         InizializzaCasuale(4u);
         TipoEsercizio = 18;
         TitoloEsercizio = QStringLiteral("Abaco");
-        auto *f = dynamic_cast<FormAbaco *>(apri(QStringLiteral("FormAbaco"), schermo));
-        if (!f) {
-            chiudiTutto();
-            return;
-        }
-        f->animazione()->impostaTimerAttivo(false);
+        const QString b = base(QStringLiteral("FormAbaco_esercizio"), schermo);
+        QPointer<FormAbaco> f = dynamic_cast<FormAbaco *>(apri(QStringLiteral("FormAbaco"), schermo));
         auto clicca = [&](const QString &clip) {
             if (auto *filmato = dynamic_cast<FilmatoAbaco *>(f->ShockwaveFlash1()->filmato()))
                 filmato->cliccato(FilmatoAbaco::rettangoloClip(clip).center());
         };
-        const QString b = base(QStringLiteral("FormAbaco_esercizio"), schermo);
-        for (const char *c : {"ka1", "ka2", "ha0", "ha1", "ha2", "ha3", "daa0", "daa1", "daa2", "daa3", "daa4", "daa5",
-                              "daa6"})
-            clicca(QString::fromLatin1(c));
-        for (int i = 0; i < 10; ++i)
-            clicca(QStringLiteral("ua%1").arg(i));
-        f->TestoInput()->setText(QStringLiteral("2"));
-        salva(f, b + QStringLiteral("_1_prima"));
-        f->PulsanteCambioUDa()->click();
-        for (int i = 0; i < 60; ++i)
-            f->animazione()->tick();
-        salva(f, b + QStringLiteral("_2_prima_dissolvenza"));
-        for (int i = 0; i < 90; ++i)
-            f->animazione()->tick();
-        salva(f, b + QStringLiteral("_3_seconda_dissolvenza"));
-        f->animazione()->finisciSubito();
-        salva(f, b + QStringLiteral("_4_dopo"));
+        if (f) {
+            f->animazione()->impostaTimerAttivo(false);
+            for (const char *c : {"ka1", "ka2", "ha0", "ha1", "ha2", "ha3", "daa0", "daa1", "daa2", "daa3", "daa4",
+                                  "daa5", "daa6"})
+                clicca(QString::fromLatin1(c));
+            for (int i = 0; i < 10; ++i)
+                clicca(QStringLiteral("ua%1").arg(i));
+            f->TestoInput()->setText(QStringLiteral("2"));
+        }
+        fotografa(f, b + QStringLiteral("_1_prima"),
+                  [&] { return f->modello().PallineUnita() == 10 && f->modello().PallineDecine() == 7; },
+                  "the beads were not put on the rods");
+        if (f) {
+            f->PulsanteCambioUDa()->click();
+            for (int i = 0; i < 60; ++i)
+                f->animazione()->tick();
+        }
+        fotografa(f, b + QStringLiteral("_2_prima_dissolvenza"), [&] { return f->animazione()->inCorso(); },
+                  "no exchange under way");
+        if (f)
+            for (int i = 0; i < 90; ++i)
+                f->animazione()->tick();
+        fotografa(f, b + QStringLiteral("_3_seconda_dissolvenza"), [&] { return f->animazione()->inCorso(); },
+                  "no exchange under way");
+        if (f)
+            f->animazione()->finisciSubito();
+        fotografa(f, b + QStringLiteral("_4_dopo"),
+                  [&] {
+                      return !f->animazione()->inCorso() && f->modello().PallineUnita() == 0 &&
+                             f->modello().PallineDecine() == 8;
+                  },
+                  "the exchange did not end");
         chiudiTutto();
 
         ricomincia();
         TipoEsercizio = 3;
         f = dynamic_cast<FormAbaco *>(apri(QStringLiteral("FormAbaco"), schermo));
-        if (!f) {
-            chiudiTutto();
-            return;
+        if (f) {
+            f->animazione()->impostaTimerAttivo(false);
+            clicca(QStringLiteral("daa0"));
+            clicca(QStringLiteral("ua4"));
         }
-        f->animazione()->impostaTimerAttivo(false);
-        clicca(QStringLiteral("daa0"));
-        clicca(QStringLiteral("ua4"));
-        salva(f, base(QStringLiteral("FormAbaco_entro99"), schermo));
+        fotografa(f, base(QStringLiteral("FormAbaco_entro99"), schermo),
+                  [&] { return f->modello().PallineDecine() == 1 && f->modello().PallineUnita() == 1; },
+                  "the beads were not put on the rods");
         chiudiTutto();
     }
 
@@ -454,23 +583,33 @@ public:
         n->Attiva();
         for (int i = 0; i < 3; ++i)
             TastoSu(n->RicevitoreTasti(), Qt::Key_Space);
-        salva(n, QStringLiteral("tastiera_numerica_passo"));
+        fotografa(n, QStringLiteral("tastiera_numerica_passo"),
+                  [&] { return n->attivata() && n->posizioneEvidenziata() == 3; }, "the highlight did not move");
         n->setScansioneAutomatica(true);
         n->AttivaAvanti();
-        salva(n, QStringLiteral("tastiera_numerica_automatica"));
+        fotografa(n, QStringLiteral("tastiera_numerica_automatica"),
+                  [&] { return n->posizioneEvidenziata() == TastieraNumericaScansione::TastoAvanti; },
+                  "the highlight is not on the next key");
         n->SelezionaCestino();
-        salva(n, QStringLiteral("tastiera_numerica_cestino"));
+        fotografa(n, QStringLiteral("tastiera_numerica_cestino"),
+                  [&] { return n->posizioneEvidenziata() == TastieraNumericaScansione::TastoCestino; },
+                  "the highlight is not on the bin");
         n->Disattiva();
 
         h->Attiva();
         TastoSu(h->RicevitoreTasti(), Qt::Key_Space);
-        salva(h, QStringLiteral("tastiera_hdu_passo"));
+        fotografa(h, QStringLiteral("tastiera_hdu_passo"),
+                  [&] { return h->attivata() && h->Prossimo() == TastieraHDUScansione::TastoDa; },
+                  "the highlight did not move");
         h->Disattiva();
 
         QTest::keyClicks(c->CasellaInput(), QStringLiteral("1234"));
-        salva(c, QStringLiteral("casella_input"));
+        fotografa(c, QStringLiteral("casella_input"),
+                  [&] { return c->CasellaInput()->text().remove(QLatin1Char(' ')) == QLatin1String("1234"); },
+                  "the digits are not in the box");
         c->TerminaInserimento();
-        salva(c, QStringLiteral("casella_output"));
+        fotografa(c, QStringLiteral("casella_output"), [&] { return c->VistaOutput(); },
+                  "the box does not show the confirmed value");
         salva(&demo, QStringLiteral("controlli"));
     }
 
@@ -485,11 +624,13 @@ public:
 
     int scritte() const { return m_scritte; }
     int errori() const { return m_errori; }
+    const QStringList &nonPrese() const { return m_nonPrese; }
 
 private:
     QString m_uscita, m_origine, m_lingua;
     QTemporaryDir m_programma;
     std::function<void(double)> m_duranteAttesa;
+    QStringList m_nonPrese;
     int m_scritte = 0, m_errori = 0;
 };
 
@@ -560,5 +701,10 @@ int main(int argc, char **argv)
     fotografo.tastiere();
     fotografo.fine();
     std::printf("%d pictures in %s\n", fotografo.scritte(), qPrintable(QDir(uscita).absolutePath()));
-    return fotografo.errori() == 0 ? 0 : 1;
+    if (!fotografo.nonPrese().isEmpty()) {
+        std::fprintf(stderr, "schermate: pictures not taken (%lld):\n", qlonglong(fotografo.nonPrese().size()));
+        for (const QString &nome : fotografo.nonPrese())
+            std::fprintf(stderr, "  %s\n", qPrintable(nome));
+    }
+    return fotografo.errori() == 0 && fotografo.nonPrese().isEmpty() ? 0 : 1;
 }
