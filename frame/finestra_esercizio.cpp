@@ -722,7 +722,13 @@ void FinestraEsercizio::CommandStampa_Click()
 {
     if (inUscita())
         return;
+    const QPointer<FinestraEsercizio> guardia(this);
     StampaRTF(m_testoStampa, MargineStampa, MargineStampa, MargineStampa, MargineStampa);
+    // One print per press: the second press of a double click, and any press
+    // made while the log was printing, reach the window after the print; the
+    // window's click pause takes them, as after a window comes to the front.
+    if (guardia)
+        GestoreFinestre::istanza().avviaPausaClic(this);
 }
 
 void FinestraEsercizio::CommandChiudi_Click()

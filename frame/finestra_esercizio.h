@@ -215,7 +215,7 @@ public:
     void PulsanteAvanti_Click();   // the next addition: NuovoEsercizio
     void MenuAzzera_Click();
     void mnuStampa_Click();
-    void CommandStampa_Click();
+    void CommandStampa_Click();   // prints the log, then the click pause (one print per press)
     void CommandChiudi_Click();
     void mnuEsci_Click();
     // The pointer setting: every control that carries its own pointer shows
