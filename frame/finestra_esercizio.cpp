@@ -9,12 +9,14 @@
 #include "platform/didascalie.h"
 #include "platform/gestore_finestre.h"
 #include "platform/msgbox.h"
+#include "platform/tasti.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -687,15 +689,46 @@ void FinestraEsercizio::mnuStampa_Click()
     m_pictureStampa->setGeometry(0, 0, width(), height());
     m_pictureStampa->raise();
     m_pictureStampa->show();
-    if (m_opzioni.chiudiStampaConInterruttori)
+    if (m_opzioni.chiudiStampaConInterruttori) {
         m_commandChiudi->setFocus(Qt::OtherFocusReason);
+        // The teacher's mouse may move the focus to "Stampa" or into the log:
+        // the switches still reach "Chiudi" (heard before anything else of
+        // the window while the panel is open).
+        FiltroTasti::Installa().AggiungiAscoltatore(
+            m_pictureStampa, [this](QObject *destinatario, QKeyEvent *k) { return interruttoreSulPannello(destinatario, k); });
+    }
+}
+
+bool FinestraEsercizio::interruttoreSulPannello(QObject *destinatario, QKeyEvent *k)
+{
+    if ((k->type() != QEvent::KeyPress && k->type() != QEvent::KeyRelease) ||
+        (k->key() != Qt::Key_Space && !TastoInvio(k->key())))
+        return false;
+    auto *w = qobject_cast<QWidget *>(destinatario);
+    // With the focus on "Chiudi" the key is its own (or on its way up from
+    // it to the window); the menu bar, navigated with the keyboard, keeps
+    // Space and Enter for its menus.
+    if (!w || w->window() != this || focusWidget() == m_commandChiudi || qobject_cast<QMenuBar *>(w) ||
+        !pannelloStampaAperto() || inUscita())
+        return false;
+    // The key goes to "Chiudi" as if it had held the focus all along: Space
+    // clicks it on the release, Enter on the press, a held key once.
+    m_commandChiudi->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(m_commandChiudi, k);
+    return true;
 }
 
 void FinestraEsercizio::CommandStampa_Click()
 {
     if (inUscita())
         return;
+    const QPointer<FinestraEsercizio> guardia(this);
     StampaRTF(m_testoStampa, MargineStampa, MargineStampa, MargineStampa, MargineStampa);
+    // One print per press: the second press of a double click, and any press
+    // made while the log was printing, reach the window after the print; the
+    // window's click pause takes them, as after a window comes to the front.
+    if (guardia)
+        GestoreFinestre::istanza().avviaPausaClic(this);
 }
 
 void FinestraEsercizio::CommandChiudi_Click()
@@ -706,6 +739,8 @@ void FinestraEsercizio::CommandChiudi_Click()
     if (inUscita())
         return;
     m_pictureStampa->hide();
+    if (FiltroTasti *filtro = FiltroTasti::Istanza())
+        filtro->RimuoviAscoltatore(m_pictureStampa);
     DopoChiusuraStampa();
 }
 

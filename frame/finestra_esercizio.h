@@ -22,6 +22,7 @@
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QSvgRenderer;
 
@@ -169,9 +170,11 @@ public:
         bool pulsantiConPuntatore = true;
         // A thin fixed border, or none (the hundred square).
         bool bordo = true;
-        // The log panel gives "Chiudi" the focus when it opens, so that a
-        // switch (Space or Enter) closes it: the scanning windows, whose
-        // pupils have no other way back to the exercise.
+        // The log panel gives "Chiudi" the focus when it opens, and Space
+        // and Enter act on "Chiudi" while it is open wherever the focus lies
+        // (also after the teacher's mouse clicked "Stampa" or the log), so
+        // that a switch closes it and never prints: the scanning windows,
+        // whose pupils have no other way back to the exercise.
         bool chiudiStampaConInterruttori = false;
         Disegno disegno;
         // The family's menu; empty: the family's own (see MenuDellaFamiglia).
@@ -212,7 +215,7 @@ public:
     void PulsanteAvanti_Click();   // the next addition: NuovoEsercizio
     void MenuAzzera_Click();
     void mnuStampa_Click();
-    void CommandStampa_Click();
+    void CommandStampa_Click();   // prints the log, then the click pause (one print per press)
     void CommandChiudi_Click();
     void mnuEsci_Click();
     // The pointer setting: every control that carries its own pointer shows
@@ -336,6 +339,10 @@ private:
     QAction *vocePrincipale(const QString &nome, const QString &didascalia, QAction *prima);
     QString didascaliaMenu(const QString &conAccesso) const;
     void aggiornaTestoStampa();
+    // While the log panel is open in a window whose switches close it: Space
+    // and Enter aimed anywhere in the window act on "Chiudi", never on
+    // "Stampa". True when the key was taken.
+    bool interruttoreSulPannello(QObject *destinatario, QKeyEvent *k);
 
     Opzioni m_opzioni;
     QLabel *m_etichettaEsatti = nullptr;

@@ -5,15 +5,19 @@
 // that has just appeared. The windows are the program's own, maximized, and
 // the second press goes to whatever lies under the pointer, as it would on a
 // desktop; the clock is the test's.
+#include "frame/finestra_esercizio.h"
 #include "frame/formmenu.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
+#include "tests/printing/coda_pdf.h"
 #include "tests/support/messaggi_prova.h"
+#include "tests/support/stampante_prova.h"
 #include "tests/support/support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -105,6 +109,20 @@ protected:
         return r;
     }
 
+    // An exercise window of the mouse with its log panel open, looked at
+    // for a while.
+    FinestraEsercizio *conPannelloAperto(const QString &nome)
+    {
+        ModalitaInput = InputMouse;
+        auto *f = qobject_cast<FinestraEsercizio *>(mostra(nome));
+        EXPECT_TRUE(f) << nome.toStdString();
+        if (!f)
+            return nullptr;
+        f->mnuStampa()->trigger();
+        ora += 2000;
+        return f;
+    }
+
     qint64 ora = 100000;
     int uscite = 0;
     MessaggiDiProva messaggi;
@@ -181,6 +199,54 @@ TEST_F(DoppiClic, UnDoppioClicSuUnPulsanteDiMenuApreUnaFinestraSola)
             ScaricaFinestreDiProva();
         }
     }
+}
+
+// One print per press: a double click on the log panel's "Stampa" prints the
+// log once, as the key sheet's "Stampa" does. The print is made while the
+// button is clicked, and the second press of the double click comes after it,
+// on the same button. A click made once the pause is over is the teacher's
+// own and prints again. With no printer each print is a message.
+TEST_F(DoppiClic, UnDoppioClicSuStampaStampaIlRegistroUnaVolta)
+{
+    const StampantePredefinitaDiProva nessuna;
+    for (const char *nome : {"FormBarre20", "FormNumeriTotale", "FormTabella"}) {
+        for (int intervallo : {150, 300, 500, 700}) {
+            SCOPED_TRACE(std::string(nome) + " " + std::to_string(intervallo) + " ms");
+            FinestraEsercizio *f = conPannelloAperto(nome);
+            ASSERT_TRUE(f);
+            const QPoint stampa = centro(f->CommandStampa());
+            clic(stampa);
+            EXPECT_EQ(messaggi.size(), 1);
+            ora += intervallo;
+            clic(stampa, true);
+            EXPECT_EQ(messaggi.size(), 1);
+            EXPECT_TRUE(f->pannelloStampaAperto());
+            ora += 1000;
+            clic(stampa);
+            EXPECT_EQ(messaggi.size(), 2);
+            messaggi.clear();
+            ScaricaFinestreDiProva();
+        }
+    }
+}
+
+// The same through a real print queue (the private print server): one job.
+TEST_F(DoppiClic, UnDoppioClicSuStampaMandaUnLavoroAllaCoda)
+{
+    coda_pdf::CodaPdf server;
+    if (const QString motivo = server.motivoAssenza(); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    coda_pdf::CodaDiProva coda(QStringLiteral("contarello-doppio-clic"), QStringLiteral("file:/dev/null"));
+    ASSERT_TRUE(coda.fatta());
+    const StampantePredefinitaDiProva predefinita(coda.nome());
+    FinestraEsercizio *f = conPannelloAperto(QStringLiteral("FormBarre20"));
+    ASSERT_TRUE(f);
+    const QPoint stampa = centro(f->CommandStampa());
+    clic(stampa);
+    ora += 150;
+    clic(stampa, true);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
+    EXPECT_EQ(coda.lavori().size(), 1) << coda.lavori().join('|').toStdString();
 }
 
 } // namespace

@@ -10,16 +10,18 @@
 #include "platform/form.h"
 #include "platform/gestore_finestre.h"
 #include "tests/support/messaggi_prova.h"
+#include "tests/support/stampante_prova.h"
+#include "tests/support/tasti_prova.h"
 #include "tests/support/support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -403,16 +405,7 @@ TEST_F(Cornice, IlPannelloCopreLaFinestraEIMenuRestanoUsabili)
 
 TEST_F(Cornice, StampaSenzaStampanteAvvisaELasciaTuttoComEra)
 {
-    // Whatever printers the machine has: the default printer this process
-    // asks for does not exist (the print client reads PRINTER on every call).
-    const QByteArray primaPrinter = qgetenv("PRINTER");
-    const auto ripristina = qScopeGuard([&] {
-        if (primaPrinter.isNull())
-            qunsetenv("PRINTER");
-        else
-            qputenv("PRINTER", primaPrinter);
-    });
-    qputenv("PRINTER", "contarello-nessuna-" + QByteArray::number(QCoreApplication::applicationPid()));
+    const StampantePredefinitaDiProva nessuna;
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     FinestraDiProva *f = apri(FinestraEsercizio::OpzioniPer(Famiglia::Barre));
     f->giusta("     2 +  3 =  5");
@@ -422,6 +415,66 @@ TEST_F(Cornice, StampaSenzaStampanteAvvisaELasciaTuttoComEra)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_FALSE(f->PictureStampa()->isHidden());
     EXPECT_EQ(f->TestoLog(), log);
+}
+
+// A switch press never prints. In a window whose switches close the log
+// panel (the scanning windows), once the teacher's mouse has clicked "Stampa"
+// (which prints) or the log text, and so moved the focus there, Space and
+// Enter still act as on "Chiudi": a tap, or a key held down with its repeats
+// marked or sent as X11 sends them, closes the panel once and prints nothing.
+TEST_F(Cornice, ConIlPannelloApertoGliInterruttoriAgisconoSuChiudiDovunqueSiaIlFuoco)
+{
+    const StampantePredefinitaDiProva nessuna;
+    FinestraEsercizio::Opzioni o = FinestraEsercizio::OpzioniPer(Famiglia::Barre);
+    o.avanti = Avanti::Assente;
+    o.chiudiStampaConInterruttori = true;
+    FinestraDiProva *f = apri(o);
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+    // The keys come as the display server sends them, to the window.
+    enum class Come { Tocco, TenutoSegnato, TenutoX11 };
+    unsigned long long tempo = 100000;
+    auto premi = [&](Qt::Key tasto, Come come) {
+        QObject *ingresso = tasti_prova::Ingresso(f);
+        tempo += 1000;
+        if (come == Come::Tocco) {
+            tempo = tasti_prova::Premi(ingresso, tasto, tempo);
+        } else if (come == Come::TenutoX11) {
+            tempo = tasti_prova::TieniPremuto(ingresso, tasto, 20, tempo);
+        } else {
+            tasti_prova::Invia(ingresso, QEvent::KeyPress, tasto, tempo);
+            for (int i = 0; i < 20; ++i, tempo += 40) {
+                tasti_prova::Invia(ingresso, QEvent::KeyRelease, tasto, tempo, Qt::NoModifier, true);
+                tasti_prova::Invia(ingresso, QEvent::KeyPress, tasto, tempo, Qt::NoModifier, true);
+            }
+            tasti_prova::Invia(ingresso, QEvent::KeyRelease, tasto, tempo);
+            FiltroTasti::Istanza()->ConsegnaTrattenuto();
+        }
+    };
+
+    for (QWidget *cliccato : {static_cast<QWidget *>(f->CommandStampa()), static_cast<QWidget *>(f->TestoStampa())}) {
+        for (Qt::Key tasto : {Qt::Key_Space, Qt::Key_Return}) {
+            for (Come come : {Come::Tocco, Come::TenutoSegnato, Come::TenutoX11}) {
+                SCOPED_TRACE(cliccato->objectName().toStdString() + " " + QKeySequence(tasto).toString().toStdString() +
+                             " " + std::to_string(int(come)));
+                f->mnuStampa()->trigger();
+                ASSERT_TRUE(f->CommandChiudi()->hasFocus());
+                // The teacher's click, from the window system: the focus goes
+                // where the mouse went, and "Stampa" prints.
+                QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                                  cliccato->mapTo(f, cliccato->rect().center()));
+                ASSERT_TRUE(cliccato->hasFocus());
+                EXPECT_EQ(messaggi.size(), cliccato == f->CommandStampa() ? 1 : 0);
+                messaggi.clear();
+                diario.clear();
+                premi(tasto, come);
+                EXPECT_TRUE(f->PictureStampa()->isHidden());
+                EXPECT_EQ(diario, (QStringList{"PrimaDiChiudere:aperto", "DopoChiusura:nascosto"}));
+                EXPECT_TRUE(messaggi.isEmpty()) << messaggi.testi().join('|').toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Cornice, AvantiChiamaNuovoEsercizio)
