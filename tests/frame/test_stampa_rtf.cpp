@@ -6,6 +6,7 @@
 #include "frame/stato.h"
 #include "tests/printing/coda_pdf.h"
 #include "tests/support/messaggi_prova.h"
+#include "tests/support/stampante_prova.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -425,32 +427,6 @@ private:
     QByteArray m_prima;
 };
 
-// The default queue of this process only (libcups reads PRINTER on every
-// call), so tests running side by side keep theirs; put back whatever
-// happens. A null name: the server's own default.
-class PredefinitaDelProcesso {
-public:
-    explicit PredefinitaDelProcesso(const QString &coda) : m_prima(qgetenv("PRINTER"))
-    {
-        if (coda.isNull())
-            qunsetenv("PRINTER");
-        else
-            qputenv("PRINTER", coda.toLocal8Bit());
-    }
-    ~PredefinitaDelProcesso()
-    {
-        if (m_prima.isNull())
-            qunsetenv("PRINTER");
-        else
-            qputenv("PRINTER", m_prima);
-    }
-    PredefinitaDelProcesso(const PredefinitaDelProcesso &) = delete;
-    PredefinitaDelProcesso &operator=(const PredefinitaDelProcesso &) = delete;
-
-private:
-    QByteArray m_prima;
-};
-
 } // namespace
 
 // The print server stopped while a default printer is set: the message
@@ -482,7 +458,11 @@ TEST_F(StampaRegistro, ConIlServizioDiStampaFermoDiceCheNonSiRaggiunge)
     ServerAssente assente(dir.filePath(QStringLiteral("nessun-server.sock")));
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.lingua) + " " + (c.predefinita ? c.predefinita : "(server)"));
-        PredefinitaDelProcesso predefinita(c.predefinita ? QString::fromLatin1(c.predefinita) : QString());
+        std::optional<StampantePredefinitaDiProva> predefinita;
+        if (c.predefinita)
+            predefinita.emplace(QString::fromLatin1(c.predefinita));
+        else
+            predefinita.emplace(StampantePredefinitaDiProva::QuellaDelServer{});
         LinguaCorrente = QString::fromLatin1(c.lingua);
         messaggi.clear();
         EXPECT_FALSE(StampaRTF(&box, 1440, 1440, 1440, 1440));
@@ -609,7 +589,7 @@ TEST_F(StampaSuCoda, CodaCheRifiutaILavoriLoDiceELasciaIlRegistro)
     coda_pdf::CodaDiProva rifiuta(QStringLiteral("contarello-rifiuta-registro"), QStringLiteral("file:/dev/null"));
     ASSERT_TRUE(rifiuta.fatta());
     rifiuta.comando("cupsreject");
-    PredefinitaDelProcesso predefinita(rifiuta.nome());
+    const StampantePredefinitaDiProva predefinita(rifiuta.nome());
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), rifiuta.nome());
 
     QTextEdit box;
@@ -633,7 +613,7 @@ TEST_F(StampaSuCoda, UnRegistroRimastoAMetaNonArrivaAllaCoda)
 {
     coda_pdf::CodaDiProva piena(QStringLiteral("contarello-disco-pieno-registro"), QStringLiteral("file:/dev/null"));
     ASSERT_TRUE(piena.fatta());
-    PredefinitaDelProcesso predefinita(piena.nome());
+    const StampantePredefinitaDiProva predefinita(piena.nome());
 
     QTextEdit box;
     ScriviRegistro(box, 60);
@@ -653,7 +633,7 @@ TEST_F(StampaSuCoda, UnRegistroRimastoAMetaNonArrivaAllaCoda)
 // printer is what is told.
 TEST_F(StampaSuCoda, SenzaCodaPredefinitaLoDice)
 {
-    PredefinitaDelProcesso predefinita(QStringLiteral("contarello-assente-%1").arg(QCoreApplication::applicationPid()));
+    const StampantePredefinitaDiProva predefinita;   // a queue that does not exist
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     QTextEdit box;
     ScriviRegistro(box, 5);
@@ -686,7 +666,7 @@ TEST_F(StampaSuCoda, IlRegistroEsceSullaCartaDellaCoda)
         // Writing its PDF files where the default queue does.
         coda_pdf::CodaDiProva carta(QString::fromLatin1(c.nome), QStringLiteral("cups-pdf:/") + coda, ppd, c.opzioni);
         ASSERT_TRUE(carta.fatta());
-        PredefinitaDelProcesso predefinita(carta.nome());
+        const StampantePredefinitaDiProva predefinita(carta.nome());
         ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), carta.nome());
 
         coda_pdf::CodaPdf stampati;

@@ -2,7 +2,8 @@
 // The default printer of the test's process for a while: a queue of the
 // test's own, or a queue that does not exist, so that there is no printer at
 // all whatever printers the machine has (the print client reads PRINTER on
-// every call). At the end PRINTER is as it was.
+// every call), or the one the print server names. At the end PRINTER is as
+// it was.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -16,6 +17,9 @@ public:
                                ? "contarello-nessuna-" + QByteArray::number(QCoreApplication::applicationPid())
                                : coda.toLocal8Bit());
     }
+    // The default printer the print server names (PRINTER unset).
+    struct QuellaDelServer {};
+    explicit StampantePredefinitaDiProva(QuellaDelServer) : m_prima(qgetenv("PRINTER")) { qunsetenv("PRINTER"); }
     ~StampantePredefinitaDiProva()
     {
         if (m_prima.isNull())
