@@ -303,8 +303,11 @@ void FinestraBlocchi::EsercizioRisolto(long long totale)
 {
     RispostaGiusta();
     ApriProssima();
-    m_etOperazione->setText(m_etOperazione->text() + Spazio + QString::number(totale));
-    AggiungiRigaLog(m_etOperazione->text());
+    // The solved line: the addition on show with its total, in the operation
+    // label and in the log alike.
+    const QString riga = m_modello.RigaRisolta(totale);
+    m_etOperazione->setText(riga);
+    AggiungiRigaLog(riga);
     DopoRispostaGiusta();
 }
 

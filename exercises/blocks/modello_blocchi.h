@@ -140,9 +140,10 @@ public:
     // The value built in addend 1 or 2.
     int Costruito(int addendo) const;
 
-    // Texts: the addition as shown ("  23 +  45 = " with the shared signs),
-    // the solved line (the addition, a blank and the total), the log heading
-    // of a kind (empty when the kind is out of range).
+    // Texts: the addition as shown (" 23 +  45 = " with the shared signs);
+    // the solved line, which the window shows and writes in its log: the
+    // addition, Spazio and the total as a plain numeral (" 23 +  45 =  68");
+    // the log heading of a kind (empty when the kind is out of range).
     QString testoOperazione() const;
     QString RigaRisolta(long long totale) const;
     std::optional<QString> IntestazioneLog(int tipo) const;

@@ -9,6 +9,7 @@
 #include "frame/stato.h"
 #include "frame/suoni.h"
 #include "platform/gestore_finestre.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <QLabel>
@@ -132,6 +133,8 @@ protected:
 TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
 {
     // With a touch link: opened at load, asked for touches first thing.
+    // Kind 7 draws the column sums 3, 4 and 15 and from them 127 + 228.
+    CopioneCasuale({Per(3, 10), Per(4, 9), Per(5, 9), Per(1, 3), Per(2, 4), Per(7, 15)});
     AbacoDiProva *f = apri(RegoleAbaco::Scansione(), AbacoDiProva::scansione(), 7, true);
     EXPECT_EQ(diario, (QStringList{"Apri", "RichiediTocco", "PosaInput", "PreparaNuovoEsercizio",
                                    "DopoNuovoEsercizio", "DopoAttivazione"}));
@@ -144,8 +147,9 @@ TEST_F(FamigliaAbaco, LAttivazioneFaIPassiDellInputIntornoAllaPrimaAddizione)
     EXPECT_EQ(box.top(), op.top());
     EXPECT_EQ(f->TestoInput()->MaxLength(), 3);
     EXPECT_EQ(f->PulsanteCestino(), nullptr);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().operazione());
-    EXPECT_EQ(f->modello().totale(), Totale);
+    EXPECT_EQ(f->EtOperazione()->text(), " 127 +  228 = ");
+    EXPECT_EQ(f->modello().totale(), 355);
+    EXPECT_EQ(Totale, 355);
 }
 
 // The scanning rules: the tenth unit with nine tens starts the exchange at

@@ -313,9 +313,10 @@ TEST(FilmatiBlocchi, DisegnaIColoriDeiPulsantiDeiBlocchi)
         const QPointF c = l.f->rettangoloCasa(clip).center() * 4 + QPointF(3, 3);   // off the grid lines
         return QColor(img.pixel(c.toPoint()));
     };
-    EXPECT_EQ(colore(QStringLiteral("h1")), FilmatiBlocchi::ColorePiatto());
-    EXPECT_EQ(colore(QStringLiteral("da1")), FilmatiBlocchi::ColoreLungo());
-    EXPECT_EQ(colore(QStringLiteral("u1")).blue(), 255);
+    // Flats green, longs red, units blue, as the block buttons.
+    EXPECT_EQ(colore(QStringLiteral("h1")), QColor(0, 255, 0));
+    EXPECT_EQ(colore(QStringLiteral("da1")), QColor(255, 0, 0));
+    EXPECT_EQ(colore(QStringLiteral("u1")), QColor(0, 0, 255));
 }
 
 TEST(FilmatiBlocchi, RidisegnareSoloCioCheSiMuoveDaLaStessaImmagineDiUnRidisegnoCompleto)

@@ -9,6 +9,7 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 
 #include <QLabel>
@@ -110,6 +111,8 @@ protected:
 // slots; a blank entry and a second total after a right one change nothing.
 TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
 {
+    // Kind 1 draws the total's digits 6 and 8, then 2 and 3 for addend 1: 23 + 45.
+    CopioneCasuale({Per(6, 10), Per(8, 10), Per(2, 6), Per(3, 8)});
     auto *f = apriSenzaCambio();
     const ModelloBlocchi &m = f->modello();
     EXPECT_EQ(f->ConfermaTotale(QString::number(m.Totale())), ModelloBlocchi::EsitoTotale::Nulla)
@@ -118,7 +121,8 @@ TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
     f->costruisci(m.Addendo2());
     ASSERT_EQ(m.stadio(), ModelloBlocchi::Stadio::TotaleRichiesto);
     EXPECT_EQ(diario.last(), "OffriProssimoPasso");
-    const QString operazione = f->EtOperazione()->text();
+    const QString operazione = QStringLiteral(" 23 +  45 = ");
+    EXPECT_EQ(f->EtOperazione()->text(), operazione);
 
     diario.clear();
     EXPECT_EQ(f->ConfermaTotale(QStringLiteral("  ")), ModelloBlocchi::EsitoTotale::Nulla);
@@ -130,7 +134,7 @@ TEST_F(FamigliaBlocchi, IlControlloDelTotaleNelSuoOrdine)
     diario.clear();
     EXPECT_EQ(f->ConfermaTotale(QStringLiteral("0") + QString::number(m.Totale())),
               ModelloBlocchi::EsitoTotale::Giusto);
-    const QString riga = operazione + Spazio + QString::number(m.Totale());
+    const QString riga = QStringLiteral(" 23 +  45 =  68");
     EXPECT_EQ(diario, (QStringList{"si", "passo giusta esatti:1 [" + TestoEsatti + Spazio + " 0]",
                                    "ApriProssima [" + operazione + "]", "DopoRispostaGiusta [" + riga + "]"}));
     EXPECT_EQ(f->EtOperazione()->text(), riga);

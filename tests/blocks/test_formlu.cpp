@@ -12,6 +12,7 @@
 #include "platform/attendi.h"
 #include "platform/filmato.h"
 #include "platform/gestore_finestre.h"
+#include "tests/support/casuale_prova.h"
 #include "tests/support/support.h"
 #include "tests/support/tasti_prova.h"
 
@@ -47,6 +48,7 @@ protected:
         // What a test does during a wait may reach its own locals: the real
         // waits are back before the windows are unloaded.
         ImpostaAttesaProva({});
+        ImpostaEstrazioneProva({});
         ConFinestre::TearDown();
     }
 
@@ -117,6 +119,9 @@ protected:
 
 TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSuaRigaDelLog)
 {
+    // Kind 2 draws the total 20 + 65 and the first addend 5 + 33: 38 + 47,
+    // and again after "avanti".
+    CopioneCasuale({Per(65, 79), Per(33, 75), Per(65, 79), Per(33, 75)});
     QPointer<FormLU> f = Apri<FormLU>(QStringLiteral("FormLU"), 2);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->ImgSi()->isVisible());
@@ -124,7 +129,7 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
     const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2(), tot = a1 + a2;
     ASSERT_EQ(tot, Totale);
     ASSERT_GE(a1 % 10 + a2 % 10, 10) << "kind 2 always needs the exchange";
-    EXPECT_EQ(f->EtOperazione()->text(), QStringLiteral(" %1 +  %2 = ").arg(a1).arg(a2));
+    EXPECT_EQ(f->EtOperazione()->text(), QStringLiteral(" 38 +  47 = "));
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
     EXPECT_TRUE(f->ShockwaveFlash1()->isVisible());
     EXPECT_FALSE(f->ShockwaveFlash3()->isVisible());
@@ -201,7 +206,7 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
     EXPECT_FALSE(f->ImgNo()->isVisible());
     EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
     EXPECT_TRUE(f->TestoInput()->isReadOnly());
-    const QString riga = QStringLiteral(" %1 +  %2 =  %3").arg(a1).arg(a2).arg(tot);
+    const QString riga = QStringLiteral(" 38 +  47 =  85");
     EXPECT_EQ(f->EtOperazione()->text(), riga);
     EXPECT_TRUE(f->TestoLog().endsWith(riga + QStringLiteral("\r\n")));
     EXPECT_EQ(f->EtichettaEsatti()->text(), TestoEsatti + QStringLiteral("  1"));
@@ -225,6 +230,8 @@ TEST_F(FinestreBlocchi, FormLUEsercizioInteroConCambioFinoAlTotaleGiustoEAllaSua
 
 TEST_F(FinestreBlocchi, FormHLUDueCambiPoiUnTotaleDiTreCifre)
 {
+    // Kind 5 draws the column sums 3, 14 and 16 and from them 178 + 278.
+    CopioneCasuale({Per(3, 9), Per(4, 9), Per(6, 9), Per(1, 3), Per(7, 14), Per(8, 16)});
     QPointer<FormHLU> f = Apri<FormHLU>(QStringLiteral("FormHLU"), 5);
     ASSERT_TRUE(f);
     const int a1 = f->modello().Addendo1(), a2 = f->modello().Addendo2(), tot = a1 + a2;
@@ -261,7 +268,66 @@ TEST_F(FinestreBlocchi, FormHLUDueCambiPoiUnTotaleDiTreCifre)
     EXPECT_EQ(f->TestoInput()->text(), QString::number(tot)) << "at most three digits";
     Invio(f->TestoInput());
     EXPECT_EQ(NumeroEsatti, 1);
-    EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral(" %1 +  %2 =  %3\r\n").arg(a1).arg(a2).arg(tot)));
+    EXPECT_EQ(f->EtOperazione()->text(), QStringLiteral(" 178 +  278 =  456"));
+    EXPECT_TRUE(f->TestoLog().endsWith(QStringLiteral(" 178 +  278 =  456\r\n")));
+}
+
+// A right total writes the solved line, blank by blank, in the operation
+// label and as the log's one line under its heading: sums up to 99 and up to
+// 999, with and without exchanges, a leading zero typed.
+TEST_F(FinestreBlocchi, LaRigaRisoltaNellEtichettaENelLog)
+{
+    TitoloConESenzaCambio = QStringLiteral("con e senza cambio");
+    TitoloStampaHLU = QStringLiteral("Piatti, lunghi e unità fino a 999");
+    TitoloSoloUnita = QStringLiteral("solo unità");
+    struct Caso {
+        const char *finestra;
+        int tipo;
+        int a1, a2;
+        const char *digitato;
+        const char *riga;
+        const char *log;
+    };
+    const char *lu = "\r\n     Lunghi e unità fino a 99 - con e senza cambio\r\n\r\n";
+    const char *hlu = "\r\n     Piatti, lunghi e unità fino a 999 - solo unità\r\n\r\n";
+    const Caso casi[] = {
+        {"FormLU", 3, 23, 45, "68", " 23 +  45 =  68", lu},
+        {"FormLU", 3, 38, 47, "85", " 38 +  47 =  85", lu},
+        {"FormLU", 3, 0, 7, "07", " 0 +  7 =  7", lu},
+        {"FormLU", 3, 9, 90, "99", " 9 +  90 =  99", lu},
+        {"FormHLU", 7, 123, 456, "579", " 123 +  456 =  579", hlu},
+        {"FormHLU", 7, 105, 6, "111", " 105 +  6 =  111", hlu},
+        {"FormHLU", 7, 350, 260, "610", " 350 +  260 =  610", hlu},
+        {"FormHLU", 7, 178, 278, "456", " 178 +  278 =  456", hlu},
+        {"FormHLU", 7, 40, 60, "100", " 40 +  60 =  100", hlu},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.riga);
+        SempreLAddizione(c.a1, c.a2);
+        QPointer<FinestraBlocchiMouse> f = Apri<FinestraBlocchiMouse>(QString::fromLatin1(c.finestra), c.tipo);
+        ASSERT_TRUE(f);
+        duranteAttesa = [&f](double s) {
+            if (s == 4.0)
+                FinoAllaFine(f->ShockwaveFlash3());
+        };
+        Costruisci(f, c.a1);
+        Clic(f->PulsanteConferma());
+        Costruisci(f, c.a2);
+        Clic(f->PulsanteConferma());
+        // Every exchange on offer, one after the other.
+        for (PulsanteCornice *cambio : {f->PulsanteCambioUDa(), f->PulsanteCambioDaH()})
+            if (cambio && cambio->isVisible())
+                Clic(cambio);
+        ASSERT_TRUE(f->TestoInput()->isVisible());
+        QTest::keyClicks(f->TestoInput(), QString::fromLatin1(c.digitato));
+        Invio(f->TestoInput());
+        ASSERT_EQ(NumeroEsatti, 1);
+        EXPECT_EQ(f->EtOperazione()->text(), QString::fromUtf8(c.riga));
+        EXPECT_EQ(f->TestoLog(), QString::fromUtf8(c.log) + QString::fromUtf8(c.riga) + QStringLiteral("\r\n"));
+        duranteAttesa = {};
+        GestoreFinestre::istanza().scaricaTutte();
+        NumeroEsatti = 0;
+    }
 }
 
 TEST_F(FinestreBlocchi, EsciDuranteLAttesaPrimaDellUnioneEscePulito)

@@ -430,6 +430,47 @@ TEST_F(ModelloBlocchiProva, TestiEIntestazioni)
     EXPECT_EQ(h.RigaRisolta(610), QStringLiteral(" 350 +  260 =  610"));
 }
 
+// The solved line, blank by blank, of sums up to 99 and up to 999, with and
+// without exchanges, as the pupil types the total (a leading zero counts by
+// its value) and, for the windows that reveal it, as the total itself.
+TEST_F(ModelloBlocchiProva, LaRigaRisoltaDiOgniSomma)
+{
+    struct Caso {
+        bool entro999;
+        int a1, a2;
+        const char *digitato;
+        const char *riga;
+    };
+    const Caso casi[] = {
+        {false, 23, 45, "68", " 23 +  45 =  68"},       // no exchange
+        {false, 38, 47, "85", " 38 +  47 =  85"},       // the exchange of units
+        {false, 5, 4, "9", " 5 +  4 =  9"},             // one digit each
+        {false, 0, 7, "07", " 0 +  7 =  7"},            // an addend of 0, a leading zero
+        {false, 9, 90, "99", " 9 +  90 =  99"},         // the largest total
+        {true, 123, 456, "579", " 123 +  456 =  579"},  // no exchange
+        {true, 105, 6, "111", " 105 +  6 =  111"},      // the exchange of units
+        {true, 350, 260, "610", " 350 +  260 =  610"},  // the exchange of longs
+        {true, 178, 278, "456", " 178 +  278 =  456"},  // both exchanges
+        {true, 40, 60, "0100", " 40 +  60 =  100"},     // a total of three digits from two
+        {true, 999, 0, "999", " 999 +  0 =  999"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.riga);
+        const VarianteBlocchi &v = c.entro999 ? VarianteBlocchi::Entro999() : VarianteBlocchi::Entro99();
+        ModelloBlocchi digitato(v);
+        digitato.NuovoEsercizio(c.a1, c.a2);
+        EseguiEsercizio(digitato, true);
+        ASSERT_EQ(digitato.ControllaTotale(QString::fromLatin1(c.digitato)), EsitoTotale::Giusto);
+        EXPECT_EQ(digitato.RigaRisolta(digitato.ultimoValore()), QString::fromUtf8(c.riga));
+
+        ModelloBlocchi rivelato(v, false);
+        rivelato.NuovoEsercizio(c.a1, c.a2);
+        EseguiEsercizio(rivelato, false);
+        ASSERT_EQ(rivelato.stadio(), Stadio::Risolto);
+        EXPECT_EQ(rivelato.RigaRisolta(rivelato.Totale()), QString::fromUtf8(c.riga));
+    }
+}
+
 TEST_F(ModelloBlocchiProva, OgniNuovoEsercizioContaERipartePulito)
 {
     ModelloBlocchi m(VarianteBlocchi::Entro999());

@@ -4,6 +4,7 @@
 // windows opened through the registry and the window manager as their menus
 // open them, and a scripted random source for questions chosen in advance.
 #include "frame/casuale.h"
+#include "frame/generatori.h"
 #include "frame/registro_finestre.h"
 #include "frame/stato.h"
 #include "frame/suoni.h"
@@ -18,6 +19,12 @@
 
 class FinestreNumeriProva : public FinestreDiProva {
 protected:
+    void TearDown() override
+    {
+        ImpostaEstrazioneProva({});
+        FinestreDiProva::TearDown();
+    }
+
     // Opens a window by name as a menu does: the kind written first.
     template <class T> T *apri(const QString &nome, int tipo)
     {

@@ -24,9 +24,16 @@
 
 namespace {
 
+// A window and level with the addition every draw gives there, and what the
+// window writes of it, blank by blank.
 struct Caso {
     const char *nome;
     int livello;
+    int a1, a2;
+    const char *domanda;    // the question on show
+    const char *risposta;   // the right number, typed
+    const char *casella;    // the answer box showing it once confirmed
+    const char *risolta;    // the solved operation, shown and logged
 };
 
 void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome << " " << c.livello; }
@@ -87,6 +94,7 @@ class FinestraNumeriLivelli : public FinestreNumeri, public testing::WithParamIn
 TEST_P(FinestraNumeriLivelli, Apertura)
 {
     NumeroEsatti = 3;   // the menu sets them to 0; the window shows what it finds
+    SempreLAddizione(GetParam().a1, GetParam().a2);
     FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EtichettaEsatti()->text(), "Esatte:  3");
@@ -115,8 +123,8 @@ TEST_P(FinestraNumeriLivelli, Apertura)
     EXPECT_EQ(box->Text(), "");
     EXPECT_EQ(f->focusWidget(), box->CasellaInput());
 
-    EXPECT_EQ(f->modello().numeroCercato(), totale(f) ? Totale : Addendo2);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
+    EXPECT_EQ(f->modello().numeroCercato(), QString::fromLatin1(GetParam().risposta).toInt());
+    EXPECT_EQ(f->EtOperazione()->text(), QString::fromUtf8(GetParam().domanda));
     EXPECT_EQ(f->EtOperazione()->text().contains("____"), !totale(f));
 }
 
@@ -124,14 +132,17 @@ TEST_P(FinestraNumeriLivelli, Apertura)
 // takes nothing more, and Enter on "avanti" starts the next one.
 TEST_P(FinestraNumeriLivelli, RispostaGiusta)
 {
-    FinestraNumeriMouse *f = apriNumeri(GetParam().nome, GetParam().livello);
+    const Caso &c = GetParam();
+    const QString domanda = QString::fromUtf8(c.domanda);
+    const QString completa = QString::fromUtf8(c.risolta);
+    SempreLAddizione(c.a1, c.a2);
+    FinestraNumeriMouse *f = apriNumeri(c.nome, c.livello);
     ASSERT_NE(f, nullptr);
+    QString log = QStringLiteral("\r\nSolo numeri - prova\r\n\r\n");
     for (int giro = 0; giro < 3; ++giro) {
         SCOPED_TRACE(giro);
-        const int cercato = f->modello().numeroCercato();
-        const QString domanda = f->EtOperazione()->text();
-        const QString completa = totale(f) ? domanda + " " + Raggruppato(cercato) : f->modello().operazioneCompleta();
-        tasti(f, QString::number(cercato));
+        EXPECT_EQ(f->EtOperazione()->text(), domanda);
+        tasti(f, QString::fromLatin1(c.risposta));
         EXPECT_TRUE(suoni.isEmpty());   // typing is not answering
         invio(f);
         EXPECT_EQ(NumeroEsatti, giro + 1);
@@ -141,17 +152,17 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
         EXPECT_FALSE(f->ImgSi()->isHidden());
         EXPECT_TRUE(f->ImgNo()->isHidden());
         EXPECT_EQ(f->EtOperazione()->text(), completa);
-        EXPECT_TRUE(f->TestoLog().endsWith(completa + "\r\n"));
+        log += completa + "\r\n";
+        EXPECT_EQ(f->TestoLog(), log);
         EXPECT_EQ(f->TestoLog().count("\r\n"), 3 + giro + 1);
         EXPECT_FALSE(f->TestoInput()->Enabled());
         EXPECT_TRUE(f->TestoInput()->VistaOutput());
-        EXPECT_EQ(f->TestoInput()->CasellaOutput()->text(), Raggruppato(cercato));
+        EXPECT_EQ(f->TestoInput()->CasellaOutput()->text(), QString::fromUtf8(c.casella));
         EXPECT_TRUE(f->PulsanteAvanti()->isEnabled());
         EXPECT_EQ(f->focusWidget(), f->PulsanteAvanti());
 
         // The solved addition cannot be counted twice: Enter and digits in
         // the box, a click or keys on the shown value do nothing.
-        const QString log = f->TestoLog();
         QTest::keyClick(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         QTest::mouseClick(f->TestoInput()->CasellaOutput(), Qt::LeftButton);
         QTest::keyClick(f->TestoInput()->CasellaOutput(), Qt::Key_5);
@@ -172,7 +183,7 @@ TEST_P(FinestraNumeriLivelli, RispostaGiusta)
         EXPECT_FALSE(f->TestoInput()->VistaOutput());
         EXPECT_EQ(f->TestoInput()->Text(), "");
         EXPECT_EQ(f->focusWidget(), f->TestoInput()->CasellaInput());
-        EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
+        EXPECT_EQ(f->EtOperazione()->text(), domanda);
         QTest::keyRelease(f->TestoInput()->CasellaInput(), Qt::Key_Return);
         EXPECT_TRUE(suoni.isEmpty());
         // The face of the last answer stays.
@@ -286,11 +297,25 @@ TEST_P(FinestraNumeriLivelli, CasellaVuotaELunghezza)
     EXPECT_EQ(f->TestoInput()->Text(), QStringLiteral("1234567").left(n - 1));
 }
 
+// An addition each level can draw. Numbers below 1 000 take a leading blank,
+// longer ones a blank before their last three digits; the total windows add
+// the box's text after a blank, the addend windows write the whole operation.
 const Caso kCasi[] = {
-    {"FormNumeriTotale", 1},  {"FormNumeriTotale", 2},  {"FormNumeriTotale", 4},  {"FormNumeriTotale", 5},
-    {"FormNumeriTotale", 9},  {"FormNumeriTotale", 10}, {"FormNumeriTotale", 14}, {"FormNumeriTotale", 18},
-    {"FormNumeriTotale", 19}, {"FormNumeriTotale", 22}, {"FormNumeriTotale", 27}, {"FormNumeriAddendo", 1},
-    {"FormNumeriAddendo", 2}, {"FormNumeriAddendo", 3}, {"FormNumeriAddendo", 4},
+    {"FormNumeriTotale", 1, 3, 4, " 3 +  4 = ", "7", "7", " 3 +  4 =  7"},
+    {"FormNumeriTotale", 2, 7, 5, " 7 +  5 = ", "12", "12", " 7 +  5 =  12"},
+    {"FormNumeriTotale", 4, 13, 6, " 13 +  6 = ", "19", "19", " 13 +  6 =  19"},
+    {"FormNumeriTotale", 5, 23, 35, " 23 +  35 = ", "58", "58", " 23 +  35 =  58"},
+    {"FormNumeriTotale", 9, 34, 50, " 34 +  50 = ", "84", "84", " 34 +  50 =  84"},
+    {"FormNumeriTotale", 10, 215, 253, " 215 +  253 = ", "468", "468", " 215 +  253 =  468"},
+    {"FormNumeriTotale", 14, 178, 278, " 178 +  278 = ", "456", "456", " 178 +  278 =  456"},
+    {"FormNumeriTotale", 18, 123, 400, " 123 +  400 = ", "523", "523", " 123 +  400 =  523"},
+    {"FormNumeriTotale", 19, 2406, 3333, "2 406 + 3 333 = ", "5739", "5 739", "2 406 + 3 333 =  5 739"},
+    {"FormNumeriTotale", 22, 1687, 2945, "1 687 + 2 945 = ", "4632", "4 632", "1 687 + 2 945 =  4 632"},
+    {"FormNumeriTotale", 27, 999, 1000, " 999 + 1 000 = ", "1999", "1 999", " 999 + 1 000 =  1 999"},
+    {"FormNumeriAddendo", 1, 4, 6, " 4 + ____ =  10", "6", "6", " 4 +  6 =  10"},
+    {"FormNumeriAddendo", 2, 3, 4, " 3 + ____ =  7", "4", "4", " 3 +  4 =  7"},
+    {"FormNumeriAddendo", 3, 10, 7, " 10 + ____ =  17", "7", "7", " 10 +  7 =  17"},
+    {"FormNumeriAddendo", 4, 8, 12, " 8 + ____ =  20", "12", "12", " 8 +  12 =  20"},
 };
 INSTANTIATE_TEST_SUITE_P(Livelli, FinestraNumeriLivelli, testing::ValuesIn(kCasi));
 
@@ -429,13 +454,14 @@ TEST_F(FinestreNumeri, IMomentiInOrdine)
 // levels within 9 999 is right, and the operation shows the value.
 TEST_F(FinestreNumeri, ZeroIniziale)
 {
+    SempreLAddizione(2406, 3333);
     FinestraNumeriMouse *f = apriNumeri("FormNumeriTotale", 19);
     ASSERT_NE(f, nullptr);
-    const int t = Totale;
-    tasti(f, "0" + QString::number(t));
+    tasti(f, "05739");
     invio(f);
     EXPECT_EQ(NumeroEsatti, 1);
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda() + " " + Raggruppato(t));
+    EXPECT_EQ(f->EtOperazione()->text(), "2 406 + 3 333 =  5 739");
+    EXPECT_EQ(f->TestoLog(), "\r\nSolo numeri - prova\r\n\r\n2 406 + 3 333 =  5 739\r\n");
 }
 
 // The log panel opens over the whole window and closes again; the addition
@@ -465,6 +491,7 @@ TEST_F(FinestreNumeri, PannelloEAzzera)
 // empties the log down to its heading and draws a new addition, solved or not.
 TEST_F(FinestreNumeri, NuovaAttivazione)
 {
+    SempreLAddizione(8, 12);
     FinestraNumeriMouse *f = apriNumeri("FormNumeriAddendo", 4);
     ASSERT_NE(f, nullptr);
     tasti(f, QString::number(f->modello().numeroCercato()));
@@ -478,7 +505,7 @@ TEST_F(FinestreNumeri, NuovaAttivazione)
     EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
     EXPECT_TRUE(f->TestoInput()->Enabled());
     EXPECT_EQ(f->TestoInput()->Text(), "");
-    EXPECT_EQ(f->EtOperazione()->text(), f->modello().domanda());
+    EXPECT_EQ(f->EtOperazione()->text(), " 8 + ____ =  20");
     EXPECT_EQ(NumeroEsatti, 1);
 }
 

@@ -19,6 +19,15 @@ namespace {
 
 const int kTipi[] = {0, 1, 5, 6, 10};
 
+// The cells' colours: free at every new question, the right cell clicked,
+// a wrong cell clicked.
+const QColor kLibera(192, 255, 255);
+const QColor kGiusta(0, 255, 0);
+const QColor kSbagliata(255, 0, 0);
+
+// The colour a cell is painted in, inside its edge and away from its number.
+QColor Dipinta(CellaTabella *c) { return c->grab().toImage().pixelColor(4, 4); }
+
 class FormTabellaProva : public FinestreNumeriProva {
 protected:
     FormTabella *apriTabella(int tipo) { return apri<FormTabella>(QStringLiteral("FormTabella"), tipo); }
@@ -55,7 +64,7 @@ protected:
         for (int n = 0; n < FormTabella::NumeroCelle; ++n) {
             const bool rossa = std::find(rosse.begin(), rosse.end(), n) != rosse.end();
             ASSERT_EQ(f->Numero(n)->isEnabled(), !rossa) << n;
-            ASSERT_EQ(f->Numero(n)->BackColor(), rossa ? FormTabella::ColoreSbagliata : FormTabella::ColoreLibera) << n;
+            ASSERT_EQ(f->Numero(n)->BackColor(), rossa ? kSbagliata : kLibera) << n;
         }
     }
 };
@@ -66,6 +75,7 @@ TEST_F(FormTabellaProva, Apertura)
 {
     NumeroEsatti = 5;
     NumeroErrati = 2;
+    CopioneCasuale({Per(23, 99), Per(45, 99)});
     FormTabella *f = apriTabella(10);
     ASSERT_NE(f, nullptr);
     // The window's own activation sets both counts to 0.
@@ -89,8 +99,9 @@ TEST_F(FormTabellaProva, Apertura)
     EXPECT_EQ(f->Label3()->text(), "clicca sul risultato");
     controllaDidascalie(f, LivelloTabella::Media);
     controllaCelleLibere(f);
-    EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().domanda());
-    EXPECT_EQ(NumeroDaTrovare, f->modello().NumeroDaTrovare());
+    EXPECT_EQ(f->EtichettaNumero()->text(), " 23 +  45 = ");
+    EXPECT_EQ(NumeroDaTrovare, 68);
+    EXPECT_EQ(f->modello().NumeroDaTrovare(), 68);
     // The white-to-yellow background is painted.
     EXPECT_FALSE(f->cliente()->immagineSfondo().isNull());
 
@@ -136,7 +147,7 @@ TEST_F(FormTabellaProva, GiustaESbagliataPerLivelloETipo)
                 EXPECT_TRUE(f->ImgSi()->isHidden());
                 EXPECT_FALSE(f->ImgNo()->isHidden());
                 EXPECT_EQ(suoni.last(), "no");
-                EXPECT_EQ(f->Numero(sbagliato)->BackColor(), FormTabella::ColoreSbagliata);
+                EXPECT_EQ(f->Numero(sbagliato)->BackColor(), kSbagliata);
                 EXPECT_FALSE(f->Numero(sbagliato)->isEnabled());
                 // A second click on the red cell counts nothing.
                 clic(f, sbagliato);
@@ -151,8 +162,10 @@ TEST_F(FormTabellaProva, GiustaESbagliataPerLivelloETipo)
                 EXPECT_FALSE(f->ImgSi()->isHidden());
                 EXPECT_TRUE(f->ImgNo()->isHidden());
                 EXPECT_EQ(suoni.last(), "si");
-                EXPECT_EQ(f->Numero(giusto)->BackColor(), FormTabella::ColoreGiusta);
-                EXPECT_EQ(f->Numero(sbagliato)->BackColor(), FormTabella::ColoreSbagliata);
+                EXPECT_EQ(f->Numero(giusto)->BackColor(), kGiusta);
+                EXPECT_EQ(f->Numero(sbagliato)->BackColor(), kSbagliata);
+                EXPECT_EQ(Dipinta(f->Numero(giusto)), kGiusta);
+                EXPECT_EQ(Dipinta(f->Numero(sbagliato)), kSbagliata);
                 for (int n = 0; n < FormTabella::NumeroCelle; ++n)
                     ASSERT_FALSE(f->Numero(n)->isEnabled()) << n;
                 EXPECT_TRUE(f->TestoLog().endsWith(domanda + " " + QString::number(giusto) + "\r\n"));
@@ -166,7 +179,10 @@ TEST_F(FormTabellaProva, GiustaESbagliataPerLivelloETipo)
                 QTest::keyClick(f->PulsanteAvanti(), Qt::Key_Return);
                 EXPECT_FALSE(f->PulsanteAvanti()->isEnabled());
                 controllaCelleLibere(f);
-                EXPECT_EQ(f->EtichettaNumero()->text(), f->modello().domanda());
+                EXPECT_EQ(Dipinta(f->Numero(giusto)), kLibera);
+                EXPECT_EQ(Dipinta(f->Numero(sbagliato)), kLibera);
+                EXPECT_EQ(f->EtichettaNumero()->text(),
+                          QStringLiteral(" %1 +  %2 = ").arg(f->modello().a()).arg(f->modello().b()));
                 controllaDidascalie(f, l);
                 // The faces stay as the last answer left them.
                 EXPECT_FALSE(f->ImgSi()->isHidden());
@@ -259,7 +275,7 @@ TEST_F(FormTabellaProva, CambioDiLivelloAMetaDomanda)
     f->mnuFacile()->trigger();
     controllaDidascalie(f, LivelloTabella::Facile);
     EXPECT_FALSE(f->Numero(giusto)->isEnabled());
-    EXPECT_EQ(f->Numero(giusto)->BackColor(), FormTabella::ColoreGiusta);
+    EXPECT_EQ(f->Numero(giusto)->BackColor(), kGiusta);
     EXPECT_EQ(NumeroEsatti, 1);
 }
 

@@ -25,6 +25,11 @@ protected:
         FormatoNumero = QStringLiteral("# ##0");
         TitoloEsercizio = QStringLiteral("Solo numeri - Trova il totale entro 999:  cambio alle decine");
     }
+    void TearDown() override
+    {
+        ImpostaEstrazioneProva({});
+        StatoPulito::TearDown();
+    }
 };
 
 // "# ##0" written out by hand: one blank before a number below 1 000, a
@@ -121,7 +126,7 @@ TEST_F(ModelloNumeriProva, OgniLivelloMoltiSorteggi)
             ASSERT_EQ(m.operazioneCompleta(), completa);
             const QString risolta = m.OperazioneRisolta(Raggruppato(cercato), true);
             if (lv.tipo == TipoNumeri::Totale)
-                ASSERT_EQ(risolta, domanda + " " + Raggruppato(t));
+                ASSERT_EQ(risolta, Atteso(a1) + " + " + Atteso(a2) + " =  " + Raggruppato(t));
             else
                 ASSERT_EQ(risolta, completa);
             // Without the entry box (the Zefirpad windows) it is written out in full.
@@ -167,17 +172,20 @@ TEST_F(ModelloNumeriProva, TestiDegliEsempi)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.completa);
-        // Built from Formatta and the signs, as Domanda and the operations build them.
-        EXPECT_EQ(ModelloNumeri::Formatta(c.a1) + SegnoPiu + ModelloNumeri::Formatta(c.a2) + SegnoUguale,
-                  c.domandaTotale);
-        EXPECT_EQ(ModelloNumeri::Formatta(c.a1) + ModelloNumeri::SegnapostoAddendo() +
-                      ModelloNumeri::Formatta(c.a1 + c.a2),
-                  c.domandaAddendo);
-        EXPECT_EQ(ModelloNumeri::Formatta(c.a1) + SegnoPiu + ModelloNumeri::Formatta(c.a2) + SegnoUguale +
-                      ModelloNumeri::Formatta(c.a1 + c.a2),
-                  c.completa);
-        EXPECT_EQ(QString(c.domandaTotale) + Spazio + Raggruppato(c.a1 + c.a2), c.conCasella);
+        SempreLAddizione(c.a1, c.a2);
+        ModelloNumeri totale(TipoNumeri::Totale);
+        totale.NuovaAddizione(27);
+        EXPECT_EQ(totale.domanda(), c.domandaTotale);
+        EXPECT_EQ(totale.operazioneCompleta(), c.completa);
+        EXPECT_EQ(totale.OperazioneRisolta(Raggruppato(c.a1 + c.a2), true), c.conCasella);
+        EXPECT_EQ(totale.OperazioneRisolta(QString(), false), c.completa);
+        ModelloNumeri addendo(TipoNumeri::Addendo);
+        addendo.NuovaAddizione(4);
+        EXPECT_EQ(addendo.domanda(), c.domandaAddendo);
+        EXPECT_EQ(addendo.OperazioneRisolta(Raggruppato(c.a2), true), c.completa);
+        EXPECT_EQ(addendo.OperazioneRisolta(QString(), false), c.completa);
     }
+    ImpostaEstrazioneProva({});
     // Total level 2 draws its addends first, R(11) and R(11): 0 + 0 is possible.
     CopioneCasuale({0.0, 0.0});
     ModelloNumeri totale(TipoNumeri::Totale);

@@ -202,7 +202,7 @@ TEST_F(ModelloTabellaProva, ClicGiustiESbagliati)
             ASSERT_EQ(m.Clic(giusto), ModelloTabella::Esito::Giusta);
             ASSERT_TRUE(m.risolta());
             ASSERT_EQ(m.stato(giusto), StatoCella::Giusta);
-            ASSERT_EQ(m.RigaLog(giusto), m.domanda() + " " + QString::number(giusto));
+            ASSERT_EQ(m.RigaLog(giusto), QStringLiteral(" %1 +  %2 =  %3").arg(m.a()).arg(m.b()).arg(giusto));
             for (int n = 0; n < 100; ++n)
                 ASSERT_EQ(m.Clic(n), ModelloTabella::Esito::Ignorata);
             ASSERT_EQ(m.stato(sbagliati[1]), StatoCella::Sbagliata);

@@ -131,11 +131,7 @@ std::vector<int> EsercizioBlocchi::rispostaSbagliata() const
     return {};
 }
 
-QString EsercizioBlocchi::rigaLog() const
-{
-    const ModelloBlocchi &m = m_f->modello();
-    return m.RigaRisolta(m.Totale());
-}
+QString EsercizioBlocchi::rigaLog() const { return m_rigaRisolta; }
 
 QStringList EsercizioBlocchi::suoniRispostaGiusta() const
 {
@@ -180,7 +176,7 @@ QString EsercizioBlocchi::firma() const
 // ---------------------------------------------------------------- rows
 
 RigaScansione RigaBlocchi(const char *nome, const QString &finestra, int tipo, int16_t modalita,
-                         std::function<void()> casuale, bool pittura)
+                         std::function<void()> casuale, bool pittura, const char *rigaRisolta)
 {
     RigaScansione r;
     r.nome = nome;
@@ -201,7 +197,8 @@ RigaScansione RigaBlocchi(const char *nome, const QString &finestra, int tipo, i
         // returns to it).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    r.esercizio = [pittura](FinestraEsercizio *f) -> std::unique_ptr<Esercizio> {
+    const QString riga = QString::fromLatin1(rigaRisolta);
+    r.esercizio = [pittura, riga](FinestraEsercizio *f) -> std::unique_ptr<Esercizio> {
         auto *b = qobject_cast<FinestraBlocchiScansione *>(f);
         if (!b)
             return nullptr;
@@ -209,7 +206,7 @@ RigaScansione RigaBlocchi(const char *nome, const QString &finestra, int tipo, i
         // movies at every one of the exploration's thousands of activations
         // would take minutes.
         b->setUpdatesEnabled(pittura);
-        return std::make_unique<EsercizioBlocchi>(b);
+        return std::make_unique<EsercizioBlocchi>(b, riga);
     };
     return r;
 }
@@ -224,13 +221,16 @@ std::vector<RigaScansione> RigheBlocchi()
     const QString hlu = QStringLiteral("FormHLUScansione");
     auto entro99 = [] { SorgenteCiclica({0.0, 0.0}); };
     auto entro999 = [] { SorgenteCiclica({0.0, 0.0, 0.0, 0.5}); };
+    const char *lu5piu15 = " 5 +  15 =  20";
+    const char *hlu5piu5 = " 5 +  5 =  10";
+    const char *hlu50piu50 = " 50 +  50 =  100";
     return {
-        RigaBlocchi("BlocchiLU_Manuale", lu, 2, InputScansioneManuale, entro99, false),
-        RigaBlocchi("BlocchiLU_Automatica", lu, 2, InputScansioneAutomatica, entro99, false),
-        RigaBlocchi("BlocchiHLUUnita_Manuale", hlu, 2, InputScansioneManuale, entro999, false),
-        RigaBlocchi("BlocchiHLUUnita_Automatica", hlu, 2, InputScansioneAutomatica, entro999, false),
-        RigaBlocchi("BlocchiHLUDecine_Manuale", hlu, 3, InputScansioneManuale, entro999, false),
-        RigaBlocchi("BlocchiHLUDecine_Automatica", hlu, 3, InputScansioneAutomatica, entro999, false),
+        RigaBlocchi("BlocchiLU_Manuale", lu, 2, InputScansioneManuale, entro99, false, lu5piu15),
+        RigaBlocchi("BlocchiLU_Automatica", lu, 2, InputScansioneAutomatica, entro99, false, lu5piu15),
+        RigaBlocchi("BlocchiHLUUnita_Manuale", hlu, 2, InputScansioneManuale, entro999, false, hlu5piu5),
+        RigaBlocchi("BlocchiHLUUnita_Automatica", hlu, 2, InputScansioneAutomatica, entro999, false, hlu5piu5),
+        RigaBlocchi("BlocchiHLUDecine_Manuale", hlu, 3, InputScansioneManuale, entro999, false, hlu50piu50),
+        RigaBlocchi("BlocchiHLUDecine_Automatica", hlu, 3, InputScansioneAutomatica, entro999, false, hlu50piu50),
     };
 }
 
@@ -246,11 +246,15 @@ std::vector<RigaScansione> RigheBlocchiCambi()
             InizializzaCasuale(s);
         };
     };
+    // The first addition of each seed, which the tests solve: 17 + 9 and
+    // 75 + 139.
+    const char *lu7 = " 17 +  9 =  26";
+    const char *hlu11 = " 75 +  139 =  214";
     return {
-        RigaBlocchi("LU_Manuale", lu, 2, InputScansioneManuale, seme(7u), true),
-        RigaBlocchi("LU_Automatica", lu, 2, InputScansioneAutomatica, seme(7u), true),
-        RigaBlocchi("HLU_Manuale", hlu, 5, InputScansioneManuale, seme(11u), true),
-        RigaBlocchi("HLU_Automatica", hlu, 5, InputScansioneAutomatica, seme(11u), true),
+        RigaBlocchi("LU_Manuale", lu, 2, InputScansioneManuale, seme(7u), true, lu7),
+        RigaBlocchi("LU_Automatica", lu, 2, InputScansioneAutomatica, seme(7u), true, lu7),
+        RigaBlocchi("HLU_Manuale", hlu, 5, InputScansioneManuale, seme(11u), true, hlu11),
+        RigaBlocchi("HLU_Automatica", hlu, 5, InputScansioneAutomatica, seme(11u), true, hlu11),
     };
 }
 

@@ -18,8 +18,9 @@ void FinoAllaFine(ShockwaveFlash *filmato);
 
 // A block window opened with a kind of exercise and a random source of the
 // test's own (casuale sets it); pittura false: the window is not painted.
+// rigaRisolta: the log line of the addition the tests solve, written out.
 RigaScansione RigaBlocchi(const char *nome, const QString &finestra, int tipo, int16_t modalita,
-                          std::function<void()> casuale, bool pittura);
+                          std::function<void()> casuale, bool pittura, const char *rigaRisolta);
 
 // The rows of the table: small additions with one exchange each.
 std::vector<RigaScansione> RigheBlocchi();
@@ -36,7 +37,7 @@ std::vector<int> TastiCifre(int numero);
 // The adapter of the table for a scanning block window.
 class EsercizioBlocchi : public Esercizio {
 public:
-    explicit EsercizioBlocchi(FinestraBlocchiScansione *f) : m_f(f) {}
+    EsercizioBlocchi(FinestraBlocchiScansione *f, const QString &rigaRisolta) : m_f(f), m_rigaRisolta(rigaRisolta) {}
 
     int addizioni() const override;
     bool risolta() const override;
@@ -55,4 +56,5 @@ private:
     std::vector<int> svuota() const;
 
     FinestraBlocchiScansione *m_f;
+    QString m_rigaRisolta;
 };
