@@ -67,6 +67,7 @@ struct Copione {
     Esito esito;
     QList<double> attese;   // the waits asked, in order
     int tastoConDomanda;    // a key that acts at the end (pressed while the key-sheet question is open)
+    const char *riga;       // the addition drawn (seed 11) as its solved line: in the log, or not, by the outcome
 };
 
 // Every key of a grid, a cell in a gap (key 0), and numbers no grid gives.
@@ -100,7 +101,8 @@ const Copione Copioni[] = {
       {.tasti = {9}}},
      Esito::Risolto,
      {2.0, 4.0},
-     3},
+     3,
+     " 5 +  29 =  34"},
     {"LU_senza_cambio",
      "FormLUZF",
      5,   // only tens added: the digits come right after the union
@@ -112,14 +114,16 @@ const Copione Copioni[] = {
       {.tasti = {9}}},
      Esito::Risolto,
      {2.0},
-     3},
+     3,
+     " 16 +  0 =  16"},
     {"LU_addendo_sbagliato",
      "FormLUZF",
      5,
      {{.tasti = {2}, .volte = Cifra('1', 1, 1)}, {.tasti = {3}, .volte = Cifra('1', 0)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
-     7},
+     7,
+     " 16 +  0 =  16"},
     {"HLU_due_cambi",
      "FormHLUZF",
      5,
@@ -137,7 +141,8 @@ const Copione Copioni[] = {
       {.tasti = {9}}},
      Esito::Risolto,
      {2.0, 4.0, 4.0},
-     3},
+     3,
+     " 75 +  139 =  214"},
     {"HLU_solo_lunghi",
      "FormHLUZF",
      3,   // only the longs need an exchange: key 5 is offered at once, key 6 never
@@ -153,14 +158,16 @@ const Copione Copioni[] = {
       {.tasti = {9}}},
      Esito::Risolto,
      {2.0, 4.0},
-     3},
+     3,
+     " 71 +  133 =  204"},
     {"HLU_addendo_sbagliato",
      "FormHLUZF",
      1,
      {{.tasti = {1}, .volte = Cifra('1', 2, 1)}, {.tasti = {8}}},
      Esito::Sbagliato,
      {},
-     7},
+     7,
+     " 101 +  103 =  204"},
     {"Abaco_cambio_al_tocco",
      "FormAbacoZF",
      2,
@@ -175,7 +182,8 @@ const Copione Copioni[] = {
       {.tasti = {12}}},
      Esito::Risolto,
      {},
-     4},
+     4,
+     " 5 +  29 =   34"},
     {"Abaco_aste_piene",
      "FormAbacoZF",
      18,   // three exchanges: the total has thousands
@@ -192,7 +200,8 @@ const Copione Copioni[] = {
       {.tasti = {11}, .fineCambio = true, .vale = 10010}},
      Esito::Sbagliato,
      {},
-     10},
+     10,
+     "1 894 + 6 887 =  8 781"},
     {"Abaco_migliaia_e_cestino",
      "FormAbacoZF",
      16,
@@ -206,7 +215,8 @@ const Copione Copioni[] = {
       {.tasti = {10}, .clic = true, .vale = 0}},    // and by the mouse
      Esito::Sbagliato,
      {},
-     4},
+     4,
+     "8 147 + 1 804 =  9 951"},
 };
 
 void PrintTo(const Copione &c, std::ostream *os) { *os << c.nome; }
@@ -421,7 +431,6 @@ TEST_P(ZefirpadBlocchiAbaco, CopioneDiTocchi)
     a1 = Addendo1;
     a2 = Addendo2;
     const int totale = a1 + a2;
-    const QString operazione = etOperazione()->text();
 
     // The key-sheet item comes first and shares its access key with no other item.
     const QList<QAction *> voci = f->menuBar()->actions();
@@ -458,8 +467,7 @@ TEST_P(ZefirpadBlocchiAbaco, CopioneDiTocchi)
     }
     EXPECT_EQ(attese, c.attese);
 
-    const QString riga = operazione + Spazio +
-                         (blocchi ? QString::number(totale) : FormattaNumero(totale, FormatoNumero));
+    const QString riga = QString::fromLatin1(c.riga);
     if (c.esito == Esito::Sbagliato) {
         EXPECT_EQ(NumeroEsatti, 0);
         EXPECT_GE(NumeroErrati, 1);
