@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+#include <memory>
+
 namespace {
 
 // The queue and the instance of a name "queue/instance".
@@ -16,6 +18,26 @@ std::pair<QByteArray, QByteArray> CodaEIstanza(const QString &nome)
     if (barra < 0)
         return {nome.toLocal8Bit(), {}};
     return {nome.left(barra).toLocal8Bit(), nome.mid(barra + 1).toLocal8Bit()};
+}
+
+// The print server's record of a queue ("name" or "name/instance"), freed
+// when it goes; null when the server does not know the queue.
+struct LiberaDestinazione {
+    void operator()(cups_dest_t *d) const { cupsFreeDests(1, d); }
+};
+using Destinazione = std::unique_ptr<cups_dest_t, LiberaDestinazione>;
+
+Destinazione LeggiDestinazione(const QString &coda)
+{
+    const auto [nome, istanza] = CodaEIstanza(coda);
+    return Destinazione(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), istanza.isEmpty() ? nullptr : istanza.constData()));
+}
+
+// One option of the record; nullptr when it has none.
+const char *Opzione(const Destinazione &dest, const char *nome)
+{
+    return cupsGetOption(nome, dest->num_options, dest->options);
 }
 
 // True when the file ends as a whole PDF document does: a page cut short (a
@@ -35,20 +57,16 @@ bool DocumentoIntero(const QString &percorso)
 
 StatoCoda LeggiStatoCoda(const QString &coda)
 {
-    const auto [nome, istanza] = CodaEIstanza(coda);
-    cups_dest_t *dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), istanza.isEmpty() ? nullptr : istanza.constData());
+    const Destinazione dest = LeggiDestinazione(coda);
     if (!dest)
         return StatoCoda::Pronta;   // nothing known: handing the job over will tell
-    const char *stato = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char *accetta = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    StatoCoda risultato = StatoCoda::Pronta;
+    const char *stato = Opzione(dest, "printer-state");
+    const char *accetta = Opzione(dest, "printer-is-accepting-jobs");
     if (stato && qstrcmp(stato, "5") == 0)   // IPP_PSTATE_STOPPED
-        risultato = StatoCoda::Ferma;
-    else if (accetta && qstricmp(accetta, "false") == 0)
-        risultato = StatoCoda::Rifiuta;
-    cupsFreeDests(1, dest);
-    return risultato;
+        return StatoCoda::Ferma;
+    if (accetta && qstricmp(accetta, "false") == 0)
+        return StatoCoda::Rifiuta;
+    return StatoCoda::Pronta;
 }
 
 bool ServizioStampaRaggiungibile()
@@ -67,22 +85,17 @@ CartaCoda LeggiCartaCoda(const QPrinterInfo &coda)
     if (coda.isNull())
         return carta;
     carta.pagina = coda.defaultPageSize();
-    const auto [nome, istanza] = CodaEIstanza(coda.printerName());
-    cups_dest_t *dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), istanza.isEmpty() ? nullptr : istanza.constData());
+    const Destinazione dest = LeggiDestinazione(coda.printerName());
     if (!dest)
         return carta;
     // IPP's orientation-requested: 3 portrait, 4 landscape, 5 reverse
     // landscape, 6 reverse portrait.
-    const char *orientamento = cupsGetOption("orientation-requested", dest->num_options, dest->options);
+    const char *orientamento = Opzione(dest, "orientation-requested");
     const QByteArray o(orientamento ? orientamento : "");
     if (o == "3" || o == "6")
         carta.orientamento = 1;
-    else if (o == "4" || o == "5")
+    else if (o == "4" || o == "5" || Opzione(dest, "landscape"))
         carta.orientamento = 2;
-    else if (cupsGetOption("landscape", dest->num_options, dest->options))
-        carta.orientamento = 2;
-    cupsFreeDests(1, dest);
     return carta;
 }
 

@@ -647,7 +647,7 @@ TEST_F(StampaSuCoda, SenzaCodaPredefinitaLoDice)
 // set to, not on Qt's A4 upright.
 TEST_F(StampaSuCoda, IlRegistroEsceSullaCartaDellaCoda)
 {
-    const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    const QString ppd = coda_pdf::PpdPdf();
     const struct {
         const char *nome;
         QStringList opzioni;   // the queue's defaults

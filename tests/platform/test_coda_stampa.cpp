@@ -96,7 +96,7 @@ TEST_F(LavoroStampaSuCoda, IlServerDiceSeHaPresoIlLavoro)
 
 TEST_F(LavoroStampaSuCoda, LaCartaDellaCodaEQuellaCheLeDaIlServer)
 {
-    const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    const QString ppd = coda_pdf::PpdPdf();
     coda_pdf::CodaDiProva a3(QStringLiteral("contarello-a3"), QStringLiteral("file:/dev/null"), ppd,
                              {QStringLiteral("PageSize=A3"), QStringLiteral("orientation-requested-default=4")});
     coda_pdf::CodaDiProva lettera(QStringLiteral("contarello-letter"), QStringLiteral("file:/dev/null"), ppd,

@@ -55,6 +55,9 @@ inline QString Cups(const char *comando, const QStringList &argomenti, bool *riu
     return Esegui(programma, argomenti, riuscito);
 }
 
+// The driver file of the PDF queue (printer-driver-cups-pdf).
+inline QString PpdPdf() { return QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"); }
+
 // A queue of a test's own on the private server, named after the test's
 // process so that tests running side by side keep theirs. Whatever happens,
 // it is made to accept jobs and started again, then removed.

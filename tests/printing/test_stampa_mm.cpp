@@ -211,7 +211,7 @@ TEST_F(StampaSuCodaInMm, SuUnaCodaConMarginiIQuadratiStannoNellAreaStampabile)
 {
     // The PDF queue's driver with margins on A3 and A4: 10 mm left, 10 mm
     // top, 5 mm right and 15 mm bottom of the upright sheet.
-    QFile ppd(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+    QFile ppd(coda_pdf::PpdPdf());
     ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
     QByteArray testo = ppd.readAll();
     testo.replace("*ImageableArea A3/A3: \"0 0 842 1191\"", "*ImageableArea A3/A3: \"28.35 42.52 827.83 1162.65\"");
@@ -269,7 +269,7 @@ TEST_F(StampaSuCodaInMm, UnaCodaCheRifiutaILavoriLoDiceEIlDialogoResta)
     // A queue of this test's own writing its PDF files where the default
     // queue does.
     coda_pdf::CodaDiProva rifiuta(QStringLiteral("contarello-rifiuta"), QStringLiteral("cups-pdf:/") + coda,
-                                  QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+                                  coda_pdf::PpdPdf());
     ASSERT_TRUE(rifiuta.fatta());
     MotoreStampa &m = MotoreStampa::istanza();
     m.NomeStampante = rifiuta.nome();
@@ -411,7 +411,7 @@ std::unique_ptr<coda_pdf::CodaDiProva> CodaConCarta(const QString &nome, const Q
                                                     const QStringList &opzioni)
 {
     return std::make_unique<coda_pdf::CodaDiProva>(nome, dispositivo,
-                                                   QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
+                                                   coda_pdf::PpdPdf(),
                                                    opzioni);
 }
 
